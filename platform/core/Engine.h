@@ -1,0 +1,198 @@
+#pragma once
+// The engine: owns every game object and scene, runs the frame (input, fixed physics steps,
+// updates, routines and tweens, rendering, deferred destruction and scene switches) and the
+// systems that plug into it. One engine exists at a time; Engine::Get() reaches it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Json.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace vp {
+
+struct EngineConfig {
+  bool headless = true;
+  uint64_t seed = 0;                // 0: seed from the clock
+  std::string dataDir;              // preference store and model files; empty: platform default
+  std::vector<std::string> assetRoots;  // searched in order; empty: the build's defaults
+  int maxFixedStepsPerFrame = 5;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+// Progress of a background scene load. The scene is built over a few frames; it stays at 0.9
+// until allowSceneActivation is set, then it activates and isDone turns true.
+struct AsyncOperation {
+  float progress = 0;
+  bool isDone = false;
+  bool allowSceneActivation = true;
+  bool failed = false;
+  std::function<void()> completed;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists();
+
+  const EngineConfig& config() const { return config_; }
+  TimeState& time() { return time_; }
+
+  // --- objects ---
+  GameObject* CreateGameObject(const std::string& name = "GameObject", Transform* parent = nullptr);
+  void Destroy(GameObject* go, float delaySeconds = 0);
+  void Destroy(Component* c);
+  void DestroyImmediate(GameObject* go);
+  void DontDestroyOnLoad(GameObject* go);
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && !c->destroyPending_ && (includeInactive || c->isActiveAndEnabled()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (c && !c->destroyPending_ && (includeInactive || c->isActiveAndEnabled()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  size_t objectCount() const { return objects_.size(); }
+
+  // Objects made between Begin/EndConstruction wake (Awake/OnEnable) only at the end, once every
+  // field and reference of the batch is set. Nested calls are fine.
+  void BeginConstruction();
+  void EndConstruction();
+
+  // --- scenes ---
+  Scene* activeScene() const { return activeScene_; }
+  Scene* persistentScene() const { return persistent_; }
+  Scene* GetSceneByName(const std::string& name) const;
+  std::vector<Scene*> loadedScenes() const;
+  // Switches at the end of the frame (never inside a callback).
+  void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                 LoadSceneMode mode = LoadSceneMode::Single);
+  void UnloadScene(const std::string& name);
+  // Builds a scene right now from data (tests and the loader use it). Null on failure.
+  Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  Scene* CreateScene(const std::string& name);
+  void SetActiveScene(Scene* s) { activeScene_ = s; }
+  // Called after every scene load with the new scene.
+  std::vector<std::function<void(Scene&)>> sceneLoaded;
+
+  // --- frame ---
+  // One frame of `unscaledDelta` seconds (real or simulated).
+  void Step(double unscaledDelta);
+  void StepFrames(int frames, double unscaledDelta = 1.0 / 60.0);
+  void StepSeconds(double seconds, double unscaledDelta = 1.0 / 60.0);
+  void AddRealTime(double seconds) { time_.realtimeSinceStartup += seconds; }
+
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // --- systems ---
+  template <class T>
+  T* System() {
+    if (T* s = FindSystem<T>()) return s;
+    auto s = std::make_unique<T>();
+    T* raw = s.get();
+    AddSystem(typeid(T), std::move(s));
+    return raw;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = systemIndex_.find(typeid(T));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Run-level fields added to the --report object (the game fills these in).
+  std::function<void(Json&)> reportExtras;
+
+  // Internal: components register here when attached.
+  void OnComponentAttached(Component* c);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s);
+  void Wake(Component* c);
+  void ActivateComponent(Component* c);
+  void DeactivateComponent(Component* c);
+  void CallPendingStarts();
+  void FlushDestroyed();
+  void DestroyNow(GameObject* go);
+  void RemoveRoot(GameObject* go);
+  void AddRoot(GameObject* go, Scene* scene);
+  void UnloadSceneNow(Scene* s);
+  void ProcessSceneRequests();
+  template <class F>
+  void ForEachComponent(F&& f);
+
+  EngineConfig config_;
+  TimeState time_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // in attach order; nulls compacted at frame end
+  bool componentsHaveHoles_ = false;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingWake_;
+  int construction_ = 0;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistent_ = nullptr;
+  int nextSceneHandle_ = 1;
+  std::vector<GameObject*> toDestroy_;
+  std::vector<Component*> componentsToDestroy_;
+  struct Delayed {
+    double at;
+    Handle<GameObject> go;
+  };
+  std::vector<Delayed> delayedDestroy_;
+  struct SceneRequest {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+    int stage = 0;
+    std::shared_ptr<const Json> data;
+  };
+  std::vector<SceneRequest> sceneRequests_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+};
+
+// Creates a fresh engine for the scope (tests); the previous one, if any, comes back after.
+class EngineScope {
+ public:
+  explicit EngineScope(EngineConfig config = {});
+  ~EngineScope();
+  Engine& engine() { return *engine_; }
+  Engine* operator->() { return engine_.get(); }
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  Engine* previous_;
+};
+
+}  // namespace vp
