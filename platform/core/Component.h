@@ -37,6 +37,7 @@ class Component : public Object {
 
   // Type name as registered (or as set by whoever created the component).
   const std::string& typeName() const { return typeName_; }
+  void SetTypeName(std::string n) { typeName_ = std::move(n); }
 
   template <class T>
   T* GetComponent() const;

@@ -2,6 +2,7 @@
 // Placement of a game object: local position, rotation (degrees, counter-clockwise) and scale
 // relative to its parent, children kept in order. World values are cached and re-derived
 // lazily after any change up the chain.
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -48,6 +49,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Engine;
   struct World {
     Vec2 pos;
     float rot = 0;

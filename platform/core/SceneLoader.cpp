@@ -1,0 +1,330 @@
+#include "platform/core/SceneLoader.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace vp {
+namespace {
+
+constexpr int kMaxPrefabDepth = 16;
+constexpr int kContentVersion = 1;
+
+std::map<std::string, std::shared_ptr<const Json>>& PrefabCache() {
+  static std::map<std::string, std::shared_ptr<const Json>> c;
+  return c;
+}
+
+std::shared_ptr<const Json> LoadData(const std::string& path) {
+  auto file = Resources::Find(path, {".json", ""});
+  if (!file) {
+    Log::Error("content not found: ", path);
+    return nullptr;
+  }
+  auto text = ReadFile(*file);
+  if (!text) return nullptr;
+  auto j = ParseJson(*text, file->string());
+  if (!j) return nullptr;
+  if (!j->is_object()) {
+    Log::Error(file->string(), ": expected a JSON object");
+    return nullptr;
+  }
+  if (j->contains("version") && (*j)["version"].is_number_integer() &&
+      (*j)["version"].get<int>() > kContentVersion)
+    Log::Error(file->string(), ": content version ", (*j)["version"].get<int>(), " is newer than this build reads");
+  return std::make_shared<const Json>(std::move(*j));
+}
+
+void Problem(std::vector<std::string>* problems, const std::string& msg) {
+  Log::Error(msg);
+  if (problems) problems->push_back(msg);
+}
+
+// Merges a node's overrides onto the data of its prefab chain.
+bool MergeNode(const Json& node, Json& out, const std::string& where, std::vector<std::string>* problems,
+               int depth) {
+  if (!node.is_object()) {
+    Problem(problems, where + ": object node is not a JSON object");
+    return false;
+  }
+  if (node.contains("prefab") && node["prefab"].is_string()) {
+    std::string name = node["prefab"].get<std::string>();
+    if (depth > kMaxPrefabDepth) {
+      Problem(problems, where + ": prefab \"" + name + "\" nests too deep (a cycle?)");
+      return false;
+    }
+    auto prefab = SceneLoader::LoadPrefabData(name);
+    if (!prefab) {
+      Problem(problems, where + ": unknown prefab \"" + name + "\"");
+      return false;
+    }
+    const Json& root = prefab->contains("root") ? (*prefab)["root"] : *prefab;
+    if (!MergeNode(root, out, "Prefabs/" + name, problems, depth + 1)) return false;
+  } else {
+    out = Json::object();
+  }
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const std::string& k = it.key();
+    if (k == "prefab" || k == "version") continue;
+    if (k == "components") {
+      if (!it->is_array()) {
+        Problem(problems, where + ": \"components\" must be a list");
+        continue;
+      }
+      Json& comps = out["components"];
+      if (!comps.is_array()) comps = Json::array();
+      std::vector<bool> used(comps.size(), false);
+      for (const Json& c : *it) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+          Problem(problems, where + ": component without a \"type\"");
+          continue;
+        }
+        bool merged = false;
+        for (size_t i = 0; i < comps.size(); ++i)
+          if (!used[i] && comps[i]["type"] == c["type"]) {
+            for (auto f = c.begin(); f != c.end(); ++f) comps[i][f.key()] = *f;
+            used[i] = true;
+            merged = true;
+            break;
+          }
+        if (!merged) {
+          comps.push_back(c);
+          used.push_back(true);
+        }
+      }
+    } else if (k == "children") {
+      if (!it->is_array()) {
+        Problem(problems, where + ": \"children\" must be a list");
+        continue;
+      }
+      Json& kids = out["children"];
+      if (!kids.is_array()) kids = Json::array();
+      for (const Json& c : *it) kids.push_back(c);
+    } else {
+      out[k] = *it;
+    }
+  }
+  return true;
+}
+
+class Scope : public ReferenceScope {
+ public:
+  explicit Scope(const Scope* parent) : parent_(parent) {}
+  GameObject* Resolve(const std::string& id) const override {
+    auto it = ids_.find(id);
+    if (it != ids_.end()) return it->second.Get();
+    return parent_ ? parent_->Resolve(id) : nullptr;
+  }
+  void Add(const std::string& id, GameObject* go) { ids_.emplace(id, Handle<GameObject>(go)); }
+
+ private:
+  const Scope* parent_;
+  std::unordered_map<std::string, Handle<GameObject>> ids_;
+};
+
+struct PendingFields {
+  Handle<Component> component;
+  const Json* data;
+  std::shared_ptr<const Json> keepAlive;
+  std::string where;
+  const Scope* scope;
+};
+
+struct Builder {
+  std::vector<std::string>* problems;
+  std::vector<std::unique_ptr<Scope>> scopes;
+  std::vector<PendingFields> pending;
+
+  Scope* NewScope(const Scope* parent) {
+    scopes.push_back(std::make_unique<Scope>(parent));
+    return scopes.back().get();
+  }
+
+  GameObject* Build(const Json& rawNode, Transform* parent, const std::string& where, Scope* scope, int depth) {
+    auto merged = std::make_shared<Json>();
+    if (!MergeNode(rawNode, *merged, where, problems, 0)) return nullptr;
+    const Json& node = *merged;
+    // A prefab instance gets its own id scope for what the prefab itself references.
+    Scope* own = rawNode.contains("prefab") ? NewScope(scope) : scope;
+    std::string name = node.value("name", rawNode.contains("prefab") ? rawNode["prefab"].get<std::string>()
+                                                                     : std::string("GameObject"));
+    std::string at = where + "/" + name;
+    Engine& e = Engine::Get();
+    GameObject* go = e.CreateGameObject(name, parent);
+    go->SetSourceData(std::shared_ptr<const void>(merged, merged.get()));
+    if (node.contains("id") && node["id"].is_string()) {
+      own->Add(node["id"].get<std::string>(), go);
+      if (own != scope) scope->Add(node["id"].get<std::string>(), go);
+    } else {
+      own->Add(name, go);
+      if (own != scope) scope->Add(name, go);
+    }
+    if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
+    if (node.contains("layer")) {
+      const Json& l = node["layer"];
+      if (l.is_number_integer())
+        go->SetLayer(l.get<int>());
+      else if (l.is_string()) {
+        int idx = Layers::NameToLayer(l.get<std::string>());
+        if (idx < 0)
+          Problem(problems, at + ": unknown layer \"" + l.get<std::string>() + "\"");
+        else
+          go->SetLayer(idx);
+      }
+    }
+    Fields placement(node, at);
+    Vec2 pos, scale{1, 1};
+    float rot = 0;
+    placement("position", pos)("rotation", rot)("scale", scale);
+    for (auto& err : placement.errors())
+      if (problems) problems->push_back(err);
+    go->transform().SetLocalPosition(pos);
+    go->transform().SetLocalRotation(rot);
+    go->transform().SetLocalScale(scale);
+    static const std::set<std::string> kNodeKeys{"id",    "name",     "tag",        "layer",    "active",
+                                                 "position", "rotation", "scale", "components", "children",
+                                                 "prefab", "version",  "comment"};
+    for (auto it = node.begin(); it != node.end(); ++it)
+      if (!kNodeKeys.count(it.key())) Problem(problems, at + ": unknown key \"" + it.key() + "\"");
+
+    if (node.contains("components") && node["components"].is_array())
+      for (const Json& c : node["components"]) {
+        std::string type = c.value("type", "");
+        auto comp = ComponentRegistry::Create(type);
+        if (!comp) {
+          Problem(problems, at + ": unknown component type \"" + type + "\"");
+          continue;
+        }
+        if (c.contains("enabled") && c["enabled"].is_boolean()) comp->SetEnabled(c["enabled"].get<bool>());
+        Component* raw = go->Attach(std::move(comp));
+        pending.push_back({Handle<Component>(raw), &c, merged, at + "/" + type, own});
+      }
+    if (node.contains("children") && node["children"].is_array())
+      for (const Json& child : node["children"]) Build(child, &go->transform(), at, own, depth + 1);
+    if (node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>()) go->SetActive(false);
+    return go;
+  }
+
+  void FillFields() {
+    static const std::set<std::string> kComponentKeys{"type", "enabled", "comment"};
+    for (auto& p : pending) {
+      Component* c = p.component.Get();
+      if (!c) continue;
+      Fields f(*p.data, p.where, p.scope);
+      c->Serialize(f);
+      for (auto& err : f.errors())
+        if (problems) problems->push_back(err);
+      for (auto& k : f.UnknownKeys(kComponentKeys))
+        Problem(problems, p.where + ": field \"" + k + "\" is not a field of " + c->typeName());
+    }
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<const Json> SceneLoader::LoadSceneData(const std::string& name) {
+  return LoadData("Scenes/" + name);
+}
+
+std::shared_ptr<const Json> SceneLoader::LoadPrefabData(const std::string& name) {
+  auto& cache = PrefabCache();
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  auto data = LoadData("Prefabs/" + name);
+  if (data) cache[name] = data;
+  return data;
+}
+
+void SceneLoader::ClearCache() { PrefabCache().clear(); }
+
+std::vector<std::string> SceneLoader::Build(const Json& data, Scene& scene, const std::string& where) {
+  std::vector<std::string> problems;
+  Engine& e = Engine::Get();
+  Scene* previous = e.activeScene();
+  e.SetActiveScene(&scene);
+  std::string at = where.empty() ? "Scenes/" + scene.name() : where;
+  e.BeginConstruction();
+  Builder b{&problems, {}, {}};
+  Scope* root = b.NewScope(nullptr);
+  if (data.contains("objects") && data["objects"].is_array()) {
+    for (const Json& node : data["objects"]) b.Build(node, nullptr, at, root, 0);
+  } else {
+    Problem(&problems, at + ": no \"objects\" list");
+  }
+  b.FillFields();
+  e.EndConstruction();
+  if (previous && previous != &scene && e.GetSceneByName(previous->name()) == previous) {
+    // The caller decides which scene is active; a fresh single load makes its own scene active.
+  }
+  return problems;
+}
+
+GameObject* SceneLoader::BuildObject(const Json& node, Transform* parent, const std::string& where,
+                                     std::vector<std::string>* problems) {
+  Engine& e = Engine::Get();
+  e.BeginConstruction();
+  Builder b{problems, {}, {}};
+  Scope* root = b.NewScope(nullptr);
+  GameObject* go = b.Build(node, parent, where, root, 0);
+  b.FillFields();
+  e.EndConstruction();
+  return go;
+}
+
+std::shared_ptr<const Json> SceneLoader::Resolve(const Json& node, const std::string& where,
+                                                 std::vector<std::string>* problems) {
+  auto out = std::make_shared<Json>();
+  if (!MergeNode(node, *out, where, problems, 0)) return nullptr;
+  return out;
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, Vec2 position, float rotation, Transform* parent) {
+  GameObject* go = Instantiate(prefab, parent);
+  if (go) {
+    go->transform().SetPosition(position);
+    go->transform().SetRotation(rotation);
+  }
+  return go;
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
+  if (prefab.empty()) {
+    Log::Error("Instantiate: empty prefab reference");
+    return nullptr;
+  }
+  Json node = {{"prefab", prefab.name}};
+  return SceneLoader::BuildObject(node, parent, "Prefabs/" + prefab.name);
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+  if (!original) return nullptr;
+  if (auto src = original->sourceData()) {
+    const Json& node = *static_cast<const Json*>(src.get());
+    GameObject* go = SceneLoader::BuildObject(node, parent, "Instantiate(" + original->name() + ")");
+    if (go) {
+      go->SetName(original->name() + "(Clone)");
+      if (!parent) go->transform().SetLocalPosition(original->transform().position());
+    }
+    return go;
+  }
+  GameObject* go = Engine::Get().CreateGameObject(original->name() + "(Clone)", parent);
+  go->SetTag(original->tag());
+  go->SetLayer(original->layer());
+  return go;
+}
+
+GameObject* Instantiate(GameObject* original, Vec2 position, float rotation, Transform* parent) {
+  GameObject* go = Instantiate(original, parent);
+  if (go) {
+    go->transform().SetPosition(position);
+    go->transform().SetRotation(rotation);
+  }
+  return go;
+}
+
+}  // namespace vp
