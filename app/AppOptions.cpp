@@ -1,0 +1,159 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace vp {
+namespace {
+bool ToLong(const std::string& s, long& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+bool ToDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size();
+}
+}  // namespace
+
+std::string HelpText() {
+  return R"(vorplex - a jungle runner
+
+Usage: vorplex [options]
+
+Start:
+  --scene NAME          start in scene NAME (e.g. EngineDemo, PresentationDemo)
+  --level N             straight into level N (1-60)
+  --endless             straight into an endless run
+  --tutorial            straight into the tutorial
+  --bot                 let the autopilot play
+  --input FILE          replay a timed input script
+Running:
+  --headless            no window, no sound; as fast as the CPU allows
+  --seed N              make every random draw reproducible
+  --frames N            stop after N frames
+  --seconds S           stop after S simulated seconds
+  --data-dir DIR        where saved progress lives (default: $XDG_DATA_HOME/vorplex)
+  --offline             behave as if there were no network
+  --lang CODE           system language to report (en, vi)
+  --size WxH            window size (default 1280x720)
+  --fullscreen          start fullscreen (F11 or Alt+Enter toggles)
+Output:
+  --report FILE|-       one JSON object at exit (frames, timings, memory, run outcome)
+  --trace FILE|-        one JSON object per line for each engine and game event
+  --screenshot FILE     write a PNG of a frame...
+  --at S                ...the frame at simulated second S (default 0)
+  --quiet               no information lines on stderr
+  --help                this text
+
+Controls (desktop):
+  Space / Up / mouse / touch   tap = jump, hold = glide
+  Down                         swipe down = drop / roll
+  Right                        swipe right = surf
+  Esc / P                      pause
+  Enter                        confirm
+  F11 / Alt+Enter              fullscreen
+  A game controller works too: A = tap, d-pad down/right = swipes, Start = pause.
+)";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long n = 0;
+    double d = 0;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--endless") {
+      o.endless = true;
+    } else if (a == "--tutorial") {
+      o.tutorial = true;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--quiet") {
+      o.quiet = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ToLong(v, n) || n < 0) {
+        error = "--seed needs a non-negative number";
+        return std::nullopt;
+      }
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ToLong(v, n) || n < 0) {
+        error = "--frames needs a non-negative number";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!ToDouble(v, d) || d < 0) {
+        error = "--seconds needs a non-negative number";
+        return std::nullopt;
+      }
+      o.seconds = d;
+    } else if (a == "--at") {
+      if (!value(v)) return std::nullopt;
+      if (!ToDouble(v, d) || d < 0) {
+        error = "--at needs a non-negative number";
+        return std::nullopt;
+      }
+      o.screenshotAt = d;
+    } else if (a == "--level") {
+      if (!value(v)) return std::nullopt;
+      if (!ToLong(v, n) || n < 1 || n > 60) {
+        error = "--level needs a level number from 1 to 60";
+        return std::nullopt;
+      }
+      o.level = static_cast<int>(n);
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      auto x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 160 ||
+          h < 120) {
+        error = "--size needs WIDTHxHEIGHT, e.g. 1280x720";
+        return std::nullopt;
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--report") {
+      if (!value(o.report)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.input)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return std::nullopt;
+    } else {
+      error = "unknown option " + a + " (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace vp

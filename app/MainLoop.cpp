@@ -1,0 +1,94 @@
+#include "app/MainLoop.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/ComponentFactory.h"
+#include "app/Report.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Trace.h"
+
+namespace vp {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string FirstScene(const AppOptions& o) {
+  if (!o.scene.empty()) return o.scene;
+  for (const char* s : {"Boot", "PresentationDemo", "EngineDemo"})
+    if (Resources::Exists(std::string("Scenes/") + s)) return s;
+  return "Boot";
+}
+
+bool HaveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+  if (o.quiet || o.headless) Log::SetQuiet(o.quiet);
+  if (!o.headless && !HaveDisplay()) {
+    std::fprintf(stderr, "vorplex: no display found; run with --headless to play without a window\n");
+    return 2;
+  }
+  if (!o.lang.empty()) Application::SetSystemLanguage(o.lang);
+  if (o.offline) Application::SetInternetReachable(false);
+  if (!o.trace.empty() && !Trace::Open(o.trace)) return 2;
+
+  EngineConfig cfg;
+  cfg.headless = o.headless;
+  cfg.seed = o.seed;
+  cfg.dataDir = o.dataDir;
+  Engine engine(cfg);
+  RegisterAllComponents();
+
+  std::string first = FirstScene(o);
+  Trace::Event("scene_load", {{"scene", first}});
+  if (!engine.LoadSceneNow(first)) {
+    Log::Error("cannot start: scene \"", first, "\" did not load");
+    Trace::Close();
+    return 2;
+  }
+
+  FrameStats stats;
+  const auto wallStart = Clock::now();
+  const double simDt = 1.0 / std::max(1, engine.time().targetFrameRate);
+  auto last = Clock::now();
+  while (!engine.quitRequested()) {
+    if (o.frames >= 0 && engine.time().frameCount >= o.frames) break;
+    if (o.seconds >= 0 && engine.time().unscaledTime + 1e-9 >= o.seconds) break;
+    double dt = simDt;
+    if (!o.headless) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      if (dt > 0.25) dt = 0.25;  // a stall (debugger, drag) must not turn into a time jump
+    }
+    auto t0 = Clock::now();
+    engine.Step(dt);
+    stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    if (!o.headless) {
+      // Without vsync, keep to the target frame rate.
+      auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(simDt));
+      if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+    }
+  }
+  engine.SendApplicationQuit();
+  double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  int code = 0;
+  if (!o.report.empty()) {
+    Json r = MakeReport(stats, engine.time().frameCount, engine.time().unscaledTime, wall);
+    if (!WriteReport(r, o.report)) code = 1;
+  }
+  Trace::Close();
+  return code;
+}
+
+}  // namespace vp

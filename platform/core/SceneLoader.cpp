@@ -164,6 +164,16 @@ struct Builder {
       own->Add(name, go);
       if (own != scope) scope->Add(name, go);
     }
+    if (own != scope) {
+      // Inside the prefab its root keeps the id (or name) the prefab gave it.
+      if (auto prefab = SceneLoader::LoadPrefabData(rawNode["prefab"].get<std::string>())) {
+        const Json& root = prefab->contains("root") ? (*prefab)["root"] : *prefab;
+        if (root.contains("id") && root["id"].is_string())
+          own->Add(root["id"].get<std::string>(), go);
+        else if (root.contains("name") && root["name"].is_string())
+          own->Add(root["name"].get<std::string>(), go);
+      }
+    }
     if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer")) {
       const Json& l = node["layer"];
