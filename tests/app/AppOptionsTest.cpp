@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/Report.h"
+
+using namespace vp;
+
+TEST(AppOptions, ParsesTheDocumentedFlags) {
+  std::string err;
+  auto o = ParseOptions({"--headless", "--seed", "12", "--seconds", "2.5", "--report", "-", "--level", "7",
+                         "--screenshot", "s.png", "--at", "2", "--data-dir", "/tmp/x", "--size", "800x600"},
+                        err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->seed, 12u);
+  EXPECT_DOUBLE_EQ(o->seconds, 2.5);
+  EXPECT_EQ(o->report, "-");
+  EXPECT_EQ(o->level, 7);
+  EXPECT_EQ(o->screenshot, "s.png");
+  EXPECT_DOUBLE_EQ(o->screenshotAt, 2);
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_EQ(o->width, 800);
+  EXPECT_EQ(o->height, 600);
+}
+
+TEST(AppOptions, RejectsBadValuesWithAMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expect;
+  };
+  for (const Case& c : std::vector<Case>{{{"--level", "61"}, "1 to 60"},
+                                         {{"--level", "0"}, "1 to 60"},
+                                         {{"--seed", "-3"}, "--seed"},
+                                         {{"--seconds", "abc"}, "--seconds"},
+                                         {{"--frames"}, "needs a value"},
+                                         {{"--size", "10x10"}, "--size"},
+                                         {{"--bogus"}, "unknown option"}}) {
+    std::string err;
+    EXPECT_FALSE(ParseOptions(c.args, err)) << c.args[0];
+    EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+  }
+}
+
+TEST(Report, NearestRankPercentiles) {
+  FrameStats s;
+  EXPECT_EQ(s.Percentile(50), 0);
+  for (int i = 1; i <= 100; ++i) s.Add(i);
+  EXPECT_EQ(s.Percentile(50), 50);
+  EXPECT_EQ(s.Percentile(95), 95);
+  EXPECT_EQ(s.Percentile(99), 99);
+  EXPECT_EQ(s.Percentile(100), 100);
+  Json r = MakeReport(s, 100, 10, 0.5);
+  for (const char* k : {"frames", "sim_seconds", "wall_seconds", "frame_ms_p50", "frame_ms_p95", "frame_ms_p99",
+                        "peak_rss_mb", "outcome", "level", "metres", "progress", "bananas", "stars", "deaths"})
+    EXPECT_TRUE(r.contains(k)) << k;
+  EXPECT_GT(r["peak_rss_mb"].get<double>(), 0);
+}
