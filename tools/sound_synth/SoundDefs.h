@@ -53,7 +53,8 @@ struct EchoDef {
 
 struct EffectDef {
   std::vector<VoiceDef> voices;
-  double gain = 0.89;   // peak after normalising
+  double gain = 0.89;      // peak ceiling after normalising
+  double loudness = 0.25;  // RMS of the loudest 100 ms after normalising (if the peak allows)
   double length = 0.0;  // 0 = until the last voice and echo die out
   EchoDef echo;
 };
@@ -81,6 +82,7 @@ struct MusicDef {
   int stepsPerBeat = 4;
   double swing = 0.0;  // 0..0.5: delays every second step by this share of a step
   double gain = 0.8;
+  double loudness = 0.2;
   EchoDef echo;
   std::vector<VoiceDef> instruments;
   std::vector<PatternDef> patterns;

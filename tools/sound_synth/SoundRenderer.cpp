@@ -85,13 +85,29 @@ void SoundRenderer::ApplyEcho(std::vector<float>& mono, const EchoDef& echo, boo
   }
 }
 
-double SoundRenderer::Normalise(AudioBuffer& buffer, double peak) {
+double SoundRenderer::LoudestRms(const AudioBuffer& buffer, double windowSeconds) {
+  const size_t ch = static_cast<size_t>(std::max(1, buffer.channels));
+  const size_t n = buffer.samples.size();
+  const size_t win = std::min(n, std::max<size_t>(ch, static_cast<size_t>(windowSeconds * buffer.sampleRate) * ch));
+  if (win == 0) return 0.0;
+  double sum = 0.0, best = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    sum += static_cast<double>(buffer.samples[i]) * buffer.samples[i];
+    if (i >= win) sum -= static_cast<double>(buffer.samples[i - win]) * buffer.samples[i - win];
+    if (i + 1 >= win) best = std::max(best, sum);
+  }
+  return std::sqrt(std::max(best, 0.0) / static_cast<double>(win));
+}
+
+double SoundRenderer::Normalise(AudioBuffer& buffer, double peak, double loudness) {
   float found = 0.0f;
   for (float s : buffer.samples) found = std::max(found, std::abs(s));
   if (found <= 1e-9f) return 0.0;
-  const float k = static_cast<float>(peak / found);
-  for (float& s : buffer.samples) s *= k;
-  return found;
+  double k = peak / found;
+  const double rms = LoudestRms(buffer, 0.1);
+  if (loudness > 0.0 && rms > 0.0) k = std::min(k, loudness / rms);
+  for (float& s : buffer.samples) s = static_cast<float>(s * k);
+  return k;
 }
 
 AudioBuffer SoundRenderer::RenderEffect(const EffectDef& fx) {
@@ -122,7 +138,7 @@ AudioBuffer SoundRenderer::RenderEffect(const EffectDef& fx) {
   // A short fade keeps a cut-off length from ending on a click.
   const size_t fade = std::min(buf.samples.size(), static_cast<size_t>(0.004 * sr));
   for (size_t i = 0; i < fade; ++i) buf.samples[buf.samples.size() - 1 - i] *= static_cast<float>(i) / fade;
-  Normalise(buf, fx.gain);
+  Normalise(buf, fx.gain, fx.loudness);
   return buf;
 }
 
@@ -165,7 +181,7 @@ AudioBuffer SoundRenderer::RenderMusic(const MusicDef& mus) {
     buf.samples[2 * i] = left[i];
     buf.samples[2 * i + 1] = right[i];
   }
-  Normalise(buf, mus.gain);
+  Normalise(buf, mus.gain, mus.loudness);
   return buf;
 }
 

@@ -19,8 +19,11 @@ class SoundRenderer {
   static AudioBuffer RenderEffect(const EffectDef& effect);
   static AudioBuffer RenderMusic(const MusicDef& music);
 
-  // Scales to the given peak; returns the peak found before scaling (0 = silence).
-  static double Normalise(AudioBuffer& buffer, double peak);
+  // Scales so the loudest 100 ms reach `loudness` RMS without the peak passing
+  // `peak`; returns the scale used (0 = silence, left as it is).
+  static double Normalise(AudioBuffer& buffer, double peak, double loudness);
+  // RMS of the loudest window of the given length, over all channels.
+  static double LoudestRms(const AudioBuffer& buffer, double windowSeconds);
 
  private:
   static void ApplyEcho(std::vector<float>& mono, const EchoDef& echo, bool circular);

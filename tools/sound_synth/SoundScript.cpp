@@ -216,6 +216,9 @@ EffectDef SoundScript::ParseEffect(const std::string& text, const std::string& f
     } else if (key == "gain") {
       r.Exactly(2);
       fx.gain = r.Number(1, 0.01, 1);
+    } else if (key == "loudness") {
+      r.Exactly(2);
+      fx.loudness = r.Number(1, 0.01, 1);
     } else if (key == "length") {
       r.Exactly(2);
       fx.length = r.Number(1, 0.001, 60);
@@ -313,6 +316,9 @@ MusicDef SoundScript::ParseMusic(const std::string& text, const std::string& fil
     } else if (key == "gain") {
       r.Exactly(2);
       mus.gain = r.Number(1, 0.01, 1);
+    } else if (key == "loudness") {
+      r.Exactly(2);
+      mus.loudness = r.Number(1, 0.01, 1);
     } else if (key == "echo") {
       mus.echo = ParseEcho(r);
     } else if (key == "instrument") {
