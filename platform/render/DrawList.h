@@ -1,0 +1,64 @@
+#pragma once
+// Batches textured triangles into as few SDL_RenderGeometry calls as possible: consecutive
+// geometry with the same texture goes out in one call. Positions are output pixels, origin
+// top-left (SDL's convention). Without a renderer it only counts, for tests and dry runs.
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+namespace vp {
+
+struct DrawStats {
+  int drawCalls = 0;
+  int quads = 0;
+  int triangles = 0;
+};
+
+// World (y up) to output pixels (y down) for one camera.
+struct ViewTransform {
+  Vec2 center;            // world point at the middle of the output
+  float pixelsPerUnit = 72;
+  Vec2 size{1280, 720};   // output pixels
+  Vec2 ToPixels(Vec2 w) const {
+    return {(w.x - center.x) * pixelsPerUnit + size.x * 0.5f, size.y * 0.5f - (w.y - center.y) * pixelsPerUnit};
+  }
+  Vec2 ToWorld(Vec2 p) const {
+    return {(p.x - size.x * 0.5f) / pixelsPerUnit + center.x, (size.y * 0.5f - p.y) / pixelsPerUnit + center.y};
+  }
+};
+
+SDL_Color ToSDLColor(Color c);
+
+class DrawList {
+ public:
+  explicit DrawList(SDL_Renderer* renderer, Vec2 size = {1280, 720}) : renderer_(renderer), size_(size) {}
+  ~DrawList() { Flush(); }
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  Vec2 size() const { return size_; }
+
+  // Four corners and their texture coordinates (0..1), drawn as triangles 0-1-2 and 0-2-3.
+  void Quad(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], Color c);
+  // An axis-aligned rectangle in output pixels showing `src` (texture pixels) of `tex`.
+  void Rectangle(Texture* tex, Rect dst, Rect src, Color c);
+  // A triangle list (count a multiple of 3).
+  void Triangles(Texture* tex, const SDL_Vertex* v, int count);
+  void Flush();
+  const DrawStats& stats() const { return stats_; }
+
+ private:
+  void Use(Texture* tex);
+  SDL_Renderer* renderer_;
+  Vec2 size_;
+  Texture* current_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  DrawStats stats_;
+};
+
+}  // namespace vp
