@@ -1,6 +1,7 @@
 #include "platform/store/PrefStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <ctime>
@@ -89,6 +90,8 @@ struct PrefStore::Impl {
   // Changes since the last successful Save: a value to write, or nullopt to delete.
   std::map<std::string, std::optional<Value>> pending;
   bool clearAll = false;
+  dev_t fileDev = 0;
+  ino_t fileIno = 0;
 
   ~Impl() { Close(); }
 
@@ -141,6 +144,11 @@ struct PrefStore::Impl {
                db, "INSERT OR REPLACE INTO prefs (key, kind, ivalue, svalue) VALUES (?1, ?2, ?3, ?4)") &&
            remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1") && clear.Prepare(db, "DELETE FROM prefs");
     if (good && load) good = Load(file);
+    struct stat st {};
+    if (good && ::stat(file.c_str(), &st) == 0) {
+      fileDev = st.st_dev;
+      fileIno = st.st_ino;
+    }
     if (!good) {
       *reason = mode.empty() || mode == "wal" ? LastError() : "cannot use WAL journal (" + mode + ")";
       Close();
@@ -206,45 +214,68 @@ struct PrefStore::Impl {
                  "); preferences are kept in memory until a save succeeds");
   }
 
-  bool Write(const fs::path& file) {
-    if (!db) {
-      std::string reason;
-      if (!TryOpen(file, false, &reason)) {
-        Log::Error("cannot save preferences to ", file.string(), ": ", reason);
-        return false;
-      }
+  bool Put(const std::string& key, const std::optional<Value>& value) {
+    sqlite3_stmt* s = value ? upsert.get() : remove.get();
+    bool good = BindText(s, 1, key);
+    if (good && value) {
+      good = sqlite3_bind_int(s, 2, value->kind) == SQLITE_OK &&
+             (value->kind == kInt ? sqlite3_bind_int(s, 3, value->ivalue) : sqlite3_bind_null(s, 3)) ==
+                 SQLITE_OK &&
+             (value->kind == kString ? BindText(s, 4, value->svalue) : sqlite3_bind_null(s, 4) == SQLITE_OK);
     }
-    bool good = Exec(db, "BEGIN IMMEDIATE");
-    if (!good) {
-      Log::Error("cannot save preferences to ", file.string(), ": ", LastError());
+    good = good && sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return good;
+  }
+
+  // One transaction with the pending changes. A connection opened here starts from a file that
+  // may not hold what memory was loaded from, so it gets every value instead.
+  bool WriteOnce(const fs::path& file, std::string* reason) {
+    bool full = !db;
+    if (!db && !TryOpen(file, false, reason)) return false;
+    if (!Exec(db, "BEGIN IMMEDIATE")) {
+      *reason = LastError();
       return false;
     }
-    if (clearAll) {
+    bool good = true;
+    if (clearAll || full) {
       good = sqlite3_step(clear.get()) == SQLITE_DONE;
       sqlite3_reset(clear.get());
     }
-    for (auto it = pending.begin(); good && it != pending.end(); ++it) {
-      sqlite3_stmt* s = it->second ? upsert.get() : remove.get();
-      good = BindText(s, 1, it->first);
-      if (good && it->second) {
-        const Value& v = *it->second;
-        good = sqlite3_bind_int(s, 2, v.kind) == SQLITE_OK &&
-               (v.kind == kInt ? sqlite3_bind_int(s, 3, v.ivalue) : sqlite3_bind_null(s, 3)) == SQLITE_OK &&
-               (v.kind == kString ? BindText(s, 4, v.svalue) : sqlite3_bind_null(s, 4) == SQLITE_OK);
-      }
-      good = good && sqlite3_step(s) == SQLITE_DONE;
-      sqlite3_reset(s);
-      sqlite3_clear_bindings(s);
+    if (full) {
+      for (auto it = values.begin(); good && it != values.end(); ++it) good = Put(it->first, it->second);
+    } else {
+      for (auto it = pending.begin(); good && it != pending.end(); ++it) good = Put(it->first, it->second);
     }
     good = good && Exec(db, "COMMIT");
     if (!good) {
-      Log::Error("cannot save preferences to ", file.string(), ": ", LastError());
+      *reason = LastError();
       if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
       return false;
     }
     pending.clear();
     clearAll = false;
     return true;
+  }
+
+  // Whether the file at the path is still the one the connection has open; SQLite would go on
+  // writing to a deleted or replaced file without a word.
+  bool SameFile(const fs::path& file) const {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && st.st_dev == fileDev && st.st_ino == fileIno;
+  }
+
+  bool Write(const fs::path& file) {
+    if (db && !SameFile(file)) {
+      // A cleared data folder: start a new file with everything in memory.
+      Log::Info("preference store ", file.string(), " was moved or deleted; writing a new one");
+      Close();
+    }
+    std::string reason;
+    if (WriteOnce(file, &reason)) return true;
+    Log::Error("cannot save preferences to ", file.string(), ": ", reason);
+    return false;
   }
 };
 
@@ -303,7 +334,8 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
-  if (impl_->pending.empty() && !impl_->clearAll) return true;
+  // Nothing changed and the file is still there: nothing to write.
+  if (impl_->pending.empty() && !impl_->clearAll && (!impl_->db || impl_->SameFile(file_))) return true;
   return impl_->Write(file_);
 }
 

@@ -193,6 +193,29 @@ TEST_F(PrefStoreTest, FailedSaveKeepsChangesPendingAndRetries) {
   EXPECT_EQ(after.GetInt("b"), 2);
 }
 
+// The data folder is cleared while the game runs: the next save writes a whole new file.
+TEST_F(PrefStoreTest, SaveRecreatesADeletedFile) {
+  PrefStore s(file_);
+  s.SetInt("a", 1);
+  s.SetString("gone", "x");
+  ASSERT_TRUE(s.Save());
+  s.DeleteKey("gone");
+  for (const char* part : {"", "-wal", "-shm"}) fs::remove(file_.string() + part);
+  s.SetInt("b", 2);
+  EXPECT_TRUE(s.Save());
+  {
+    PrefStore r(file_);
+    EXPECT_EQ(r.GetInt("a"), 1);
+    EXPECT_EQ(r.GetInt("b"), 2);
+    EXPECT_FALSE(r.HasKey("gone"));
+  }
+  // Even with nothing changed since, a save puts the values back.
+  for (const char* part : {"", "-wal", "-shm"}) fs::remove(file_.string() + part);
+  EXPECT_TRUE(s.Save());
+  PrefStore r(file_);
+  EXPECT_EQ(r.GetInt("b"), 2);
+}
+
 // Broken files: each must open as an empty, working store, with an error line naming the file,
 // and the bad bytes kept aside.
 TEST_F(PrefStoreTest, BadFilesAreMovedAsideAndReplaced) {
