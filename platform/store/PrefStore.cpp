@@ -90,6 +90,10 @@ struct PrefStore::Impl {
   // Changes since the last successful Save: a value to write, or nullopt to delete.
   std::map<std::string, std::optional<Value>> pending;
   bool clearAll = false;
+  // The file could not be read because another program held it locked: its values are merged
+  // under the changes made meanwhile once it opens.
+  bool mergeOnOpen = false;
+  int openError = SQLITE_OK;
   dev_t fileDev = 0;
   ino_t fileIno = 0;
 
@@ -109,6 +113,7 @@ struct PrefStore::Impl {
   // closed and *reason says why.
   bool TryOpen(const fs::path& file, bool load, std::string* reason) {
     Close();
+    openError = SQLITE_CORRUPT;
     std::error_code ec;
     if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec) {
       // SQLite would take a zero-length file as a new database; ours never leaves one behind
@@ -121,6 +126,7 @@ struct PrefStore::Impl {
     }
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
+      openError = rc & 0xff;
       *reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       Close();
       return false;
@@ -150,6 +156,7 @@ struct PrefStore::Impl {
       fileIno = st.st_ino;
     }
     if (!good) {
+      openError = sqlite3_errcode(db) & 0xff;
       *reason = mode.empty() || mode == "wal" ? LastError() : "cannot use WAL journal (" + mode + ")";
       Close();
       return false;
@@ -205,6 +212,13 @@ struct PrefStore::Impl {
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string reason;
     if (TryOpen(file, true, &reason)) return;
+    if (openError == SQLITE_BUSY || openError == SQLITE_LOCKED) {
+      // Locked is not broken: leave the file alone and read it at the first save.
+      Log::Error("preference store ", file.string(), " is locked by another program (", reason,
+                 "); its values are read at the next save");
+      mergeOnOpen = true;
+      return;
+    }
     Log::Error("preference store ", file.string(), " is unreadable (", reason,
                "); starting with an empty store");
     values.clear();
@@ -232,8 +246,24 @@ struct PrefStore::Impl {
   // One transaction with the pending changes. A connection opened here starts from a file that
   // may not hold what memory was loaded from, so it gets every value instead.
   bool WriteOnce(const fs::path& file, std::string* reason) {
-    bool full = !db;
-    if (!db && !TryOpen(file, false, reason)) return false;
+    bool full = !db && !mergeOnOpen;
+    if (!db && mergeOnOpen) {
+      std::map<std::string, Value, std::less<>> mine = std::move(values);
+      if (!TryOpen(file, true, reason)) {
+        values = std::move(mine);
+        return false;
+      }
+      if (clearAll) values.clear();
+      for (const auto& [key, value] : pending) {
+        if (value)
+          values[key] = *value;
+        else
+          values.erase(key);
+      }
+      mergeOnOpen = false;
+    } else if (!db && !TryOpen(file, false, reason)) {
+      return false;
+    }
     if (!Exec(db, "BEGIN IMMEDIATE")) {
       *reason = LastError();
       return false;

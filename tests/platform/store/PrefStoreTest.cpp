@@ -216,6 +216,38 @@ TEST_F(PrefStoreTest, SaveRecreatesADeletedFile) {
   EXPECT_EQ(r.GetInt("b"), 2);
 }
 
+// A file another program holds locked is not broken: it stays, and its values are merged under
+// the changes made meanwhile at the first save that gets through.
+TEST_F(PrefStoreTest, LockedFileIsLeftAloneAndMerged) {
+  {
+    PrefStore s(file_);
+    s.SetInt("kept", 1);
+    s.SetInt("replaced", 2);
+    s.SetInt("deleted", 3);
+    ASSERT_TRUE(s.Save());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  PrefStore s(file_);
+  EXPECT_FALSE(errors_.empty());
+  EXPECT_TRUE(Aside().empty());
+  s.SetInt("replaced", 20);
+  s.DeleteKey("deleted");
+  s.SetInt("new", 4);
+  EXPECT_FALSE(s.Save());
+  sqlite3_close(other);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(s.GetInt("kept"), 1);
+  PrefStore r(file_);
+  EXPECT_EQ(r.GetInt("kept"), 1);
+  EXPECT_EQ(r.GetInt("replaced"), 20);
+  EXPECT_FALSE(r.HasKey("deleted"));
+  EXPECT_EQ(r.GetInt("new"), 4);
+}
+
 // Broken files: each must open as an empty, working store, with an error line naming the file,
 // and the bad bytes kept aside.
 TEST_F(PrefStoreTest, BadFilesAreMovedAsideAndReplaced) {
