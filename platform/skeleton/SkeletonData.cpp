@@ -35,10 +35,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) 
   std::string path = name.find('/') == std::string::npos ? "Skeletons/" + name : name;
   auto file = Resources::Find(path, {".json", ""});
   if (!file) {
-    std::string key = "missing:" + path;
-    auto [it, added] = Cache().try_emplace(key, nullptr);
-    if (added) Log::Error("skeleton data not found: ", path);
-    return it->second;
+    Log::Error("skeleton data not found: ", path);
+    return nullptr;
   }
   std::string key = file->string();
   auto it = Cache().find(key);

@@ -56,8 +56,9 @@ class SkeletonData {
  public:
   // Parses skeleton JSON text; `fileName` names the source in error lines. Null on any error.
   static std::shared_ptr<const SkeletonData> Parse(const std::string& text, const std::string& fileName);
-  // Loads "Skeletons/<name>" (or a full resource path containing '/') once and caches the
-  // result, failures included, so a broken file is reported once and not every frame.
+  // Loads "Skeletons/<name>" (or a full resource path containing '/') and caches it by the file
+  // found; a malformed file is cached as null so it is reported once. A missing file is
+  // reported on every call (callers such as SkeletonAnimation ask once).
   static std::shared_ptr<const SkeletonData> Load(const std::string& name);
   static void ClearCache();
 
