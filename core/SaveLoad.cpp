@@ -41,9 +41,9 @@ int LoadGuardedInt(const char* key) { return SaveLoad::LoadInt(key, 0); }
 void SaveGuardedInt(const char* key, int v) { SaveLoad::SaveInt(key, v); }
 }  // namespace
 
-std::function<std::string()> SaveLoad::systemLanguage = [] {
-  return LanguageName(vp::Application::systemLanguage());
-};
+std::string SaveLoad::DefaultSystemLanguage() { return LanguageName(vp::Application::systemLanguage()); }
+
+std::function<std::string()> SaveLoad::systemLanguage = SaveLoad::DefaultSystemLanguage;
 
 const std::map<std::string, std::string>& SaveLoad::COUTRY_CODES() {
   static const std::map<std::string, std::string> codes = {

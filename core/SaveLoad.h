@@ -16,6 +16,8 @@ class SaveLoad {
   // The device's system language name. Replaceable for tests and for platforms that report it
   // differently; the default reads the locale.
   static std::function<std::string()> systemLanguage;
+  // The platform's system language as a name ("en" -> "English"); "Unknown" when unlisted.
+  static std::string DefaultSystemLanguage();
 
   // Integers (default 0).
   static int LoadTotalCoin();

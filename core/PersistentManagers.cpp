@@ -1,0 +1,22 @@
+#include "core/PersistentManagers.h"
+
+#include "core/DataManager.h"
+#include "core/LabelLanguages.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "services/FirebaseManager.h"
+
+DataManager* InstallPersistentManagers() {
+  if (DataManager::Instance) return DataManager::Instance;
+  vp::Engine& engine = vp::Engine::Get();
+  vp::GameObject* go = engine.CreateGameObject("PersistentManagers");
+  engine.DontDestroyOnLoad(go);
+  go->AddComponent<FirebaseManager>();
+  return go->AddComponent<DataManager>();
+}
+
+void RegisterCoreComponents() {
+  vp::ComponentRegistry::Register<DataManager>("DataManager");
+  vp::ComponentRegistry::Register<FirebaseManager>("FirebaseManager");
+  vp::ComponentRegistry::Register<LabelLanguages>("LabelLanguages");
+}
