@@ -25,7 +25,8 @@ AtlasDocument AtlasDocument::FromJson(const std::string& text) {
   AtlasDocument doc;
   try {
     doc.version = j.at("version").get<int>();
-    if (doc.version != kVersion) throw std::runtime_error("unsupported atlas version " + std::to_string(doc.version));
+    if (doc.version != kVersion)
+      throw std::runtime_error("unsupported atlas version " + std::to_string(doc.version));
     doc.image = j.at("image").get<std::string>();
     doc.width = j.at("width").get<int>();
     doc.height = j.at("height").get<int>();
@@ -37,7 +38,8 @@ AtlasDocument AtlasDocument::FromJson(const std::string& text) {
       reg.h = r.at("h").get<int>();
       if (r.contains("pivot")) {
         const auto& p = r.at("pivot");
-        if (!p.is_array() || p.size() != 2) throw std::runtime_error("region '" + name + "' pivot is not [x,y]");
+        if (!p.is_array() || p.size() != 2)
+          throw std::runtime_error("region '" + name + "' pivot is not [x,y]");
         reg.pivot = {p[0].get<double>(), p[1].get<double>()};
       }
       doc.regions[name] = reg;

@@ -34,8 +34,8 @@ class AtlasPacker {
   static Result Pack(const std::vector<Size>& sizes, const Options& options);
 
  private:
-  static bool TryPage(const std::vector<Size>& sizes, const std::vector<size_t>& order, int width,
-                      int height, int padding, std::vector<Placement>& out);
+  static bool TryPage(const std::vector<Size>& sizes, const std::vector<size_t>& order, int width, int height,
+                      int padding, std::vector<Placement>& out);
 };
 
 }  // namespace vp::tools

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
   }
 
   if (status == 0) {
-    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, packed.width, packed.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* page =
+        SDL_CreateRGBSurfaceWithFormat(0, packed.width, packed.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!page) {
       std::fprintf(stderr, "atlas_packer: cannot make a %dx%d page: %s\n", packed.width, packed.height,
                    SDL_GetError());

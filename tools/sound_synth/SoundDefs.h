@@ -18,7 +18,7 @@ struct Partial {
 struct VoiceDef {
   std::string name;
   Wave wave = Wave::Sine;
-  double duty = 0.5;  // square only
+  double duty = 0.5;              // square only
   std::vector<Partial> partials;  // when set, the voice is a sum of sine partials
   double freq = 440.0;            // effect pitch, or the pitch of "x" hits in music
   double freqEnd = 0.0;           // 0 = no sweep
@@ -34,7 +34,7 @@ struct VoiceDef {
   double q = 0.707;
   double noiseMix = 0.0;  // noise added to a tonal voice
   double volume = 1.0;
-  double pan = 0.0;  // -1 left .. 1 right (music)
+  double pan = 0.0;   // -1 left .. 1 right (music)
   double gate = 1.0;  // music: fraction of the held steps the note is down
   // Effects only.
   double start = 0.0;
@@ -55,14 +55,14 @@ struct EffectDef {
   std::vector<VoiceDef> voices;
   double gain = 0.89;      // peak ceiling after normalising
   double loudness = 0.25;  // RMS of the loudest 100 ms after normalising (if the peak allows)
-  double length = 0.0;  // 0 = until the last voice and echo die out
+  double length = 0.0;     // 0 = until the last voice and echo die out
   EchoDef echo;
 };
 
 struct NoteEvent {
-  int step = 0;        // first step of the note in its pattern
-  int length = 1;      // steps held
-  double freq = 0.0;   // Hz
+  int step = 0;       // first step of the note in its pattern
+  int length = 1;     // steps held
+  double freq = 0.0;  // Hz
   double velocity = 1.0;
 };
 

@@ -40,7 +40,8 @@ std::vector<float> SoundRenderer::RenderVoice(const VoiceDef& v, double freq, do
       const double u = std::max(0.0, 1.0 - t / v.pitchDropTime);
       f *= std::pow(v.pitchDrop, u * u);
     }
-    if (v.vibratoDepth > 0.0) f *= std::pow(2.0, v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoRate * t));
+    if (v.vibratoDepth > 0.0)
+      f *= std::pow(2.0, v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoRate * t));
 
     double s = 0.0;
     if (!v.partials.empty()) {
@@ -88,7 +89,8 @@ void SoundRenderer::ApplyEcho(std::vector<float>& mono, const EchoDef& echo, boo
 double SoundRenderer::LoudestRms(const AudioBuffer& buffer, double windowSeconds) {
   const size_t ch = static_cast<size_t>(std::max(1, buffer.channels));
   const size_t n = buffer.samples.size();
-  const size_t win = std::min(n, std::max<size_t>(ch, static_cast<size_t>(windowSeconds * buffer.sampleRate) * ch));
+  const size_t win =
+      std::min(n, std::max<size_t>(ch, static_cast<size_t>(windowSeconds * buffer.sampleRate) * ch));
   if (win == 0) return 0.0;
   double sum = 0.0, best = 0.0;
   for (size_t i = 0; i < n; ++i) {
@@ -114,7 +116,8 @@ AudioBuffer SoundRenderer::RenderEffect(const EffectDef& fx) {
   const double sr = kSampleRate;
   double end = 0.0;
   for (const VoiceDef& v : fx.voices)
-    end = std::max(end, v.start + (v.repeat - 1) * v.repeatInterval + v.duration + std::max(v.release, 0.002));
+    end =
+        std::max(end, v.start + (v.repeat - 1) * v.repeatInterval + v.duration + std::max(v.release, 0.002));
   if (fx.echo.delay > 0.0 && fx.echo.mix > 0.0) {
     const double fb = std::clamp(fx.echo.feedback, 0.01, 0.95);
     end += std::min(2.0, fx.echo.delay * std::ceil(std::log(0.01) / std::log(fb)));

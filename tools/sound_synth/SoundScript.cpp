@@ -59,7 +59,8 @@ class Reader {
     return v;
   }
   void Exactly(size_t n) const {
-    if (line_.words.size() != n) Fail("'" + line_.words[0] + "' takes " + std::to_string(n - 1) + " value(s)");
+    if (line_.words.size() != n)
+      Fail("'" + line_.words[0] + "' takes " + std::to_string(n - 1) + " value(s)");
   }
 
  private:
@@ -76,9 +77,11 @@ class Reader {
 bool ParseVoiceLine(const Reader& r, const std::string& key, VoiceDef& v, bool music) {
   if (key == "wave") {
     r.Exactly(2);
-    static const std::map<std::string, Wave> waves{{"sine", Wave::Sine},         {"square", Wave::Square},
-                                                  {"saw", Wave::Saw},           {"triangle", Wave::Triangle},
-                                                  {"noise", Wave::Noise}};
+    static const std::map<std::string, Wave> waves{{"sine", Wave::Sine},
+                                                   {"square", Wave::Square},
+                                                   {"saw", Wave::Saw},
+                                                   {"triangle", Wave::Triangle},
+                                                   {"noise", Wave::Noise}};
     const auto it = waves.find(r.Word(1));
     if (it == waves.end()) r.Fail("unknown wave '" + r.Word(1) + "' (sine, square, saw, triangle, noise)");
     v.wave = it->second;
@@ -98,9 +101,12 @@ bool ParseVoiceLine(const Reader& r, const std::string& key, VoiceDef& v, bool m
       if (r.Word(2) != "->") r.Fail("write a sweep as 'freq FROM -> TO [lin|exp]'");
       v.freqEnd = r.Number(3, 1, 20000);
       if (r.Count() == 5) {
-        if (r.Word(4) == "lin") v.sweep = Sweep::Linear;
-        else if (r.Word(4) == "exp") v.sweep = Sweep::Exponential;
-        else r.Fail("sweep shape is 'lin' or 'exp'");
+        if (r.Word(4) == "lin")
+          v.sweep = Sweep::Linear;
+        else if (r.Word(4) == "exp")
+          v.sweep = Sweep::Exponential;
+        else
+          r.Fail("sweep shape is 'lin' or 'exp'");
       } else if (r.Count() > 5) {
         r.Fail("too many values for 'freq'");
       }
@@ -120,7 +126,9 @@ bool ParseVoiceLine(const Reader& r, const std::string& key, VoiceDef& v, bool m
     v.sustain = r.Number(3, 0, 1);
     v.release = r.Number(4, 0, 10);
   } else if (key == "lowpass" || key == "highpass" || key == "bandpass") {
-    v.filter = key == "lowpass" ? FilterKind::LowPass : key == "highpass" ? FilterKind::HighPass : FilterKind::BandPass;
+    v.filter = key == "lowpass"    ? FilterKind::LowPass
+               : key == "highpass" ? FilterKind::HighPass
+                                   : FilterKind::BandPass;
     v.cutoff = r.Number(1, 10, 20000);
     size_t next = 2;
     if (r.Count() > 2 && r.Word(2) == "->") {
@@ -211,7 +219,8 @@ EffectDef SoundScript::ParseEffect(const std::string& text, const std::string& f
     }
     if (key == "voice") {
       fx.voices.emplace_back();
-      fx.voices.back().name = line.words.size() > 1 ? line.words[1] : "voice" + std::to_string(fx.voices.size());
+      fx.voices.back().name =
+          line.words.size() > 1 ? line.words[1] : "voice" + std::to_string(fx.voices.size());
       open = &fx.voices.back();
     } else if (key == "gain") {
       r.Exactly(2);
@@ -260,7 +269,8 @@ MusicDef SoundScript::ParseMusic(const std::string& text, const std::string& fil
         continue;
       }
       const auto inst = instruments.find(key);
-      if (inst == instruments.end()) r.Fail("unknown instrument '" + key + "' (define it before the pattern)");
+      if (inst == instruments.end())
+        r.Fail("unknown instrument '" + key + "' (define it before the pattern)");
       const std::vector<std::string> steps(line.words.begin() + 1, line.words.end());
       if (static_cast<int>(steps.size()) != mus.steps)
         r.Fail("track '" + key + "' has " + std::to_string(steps.size()) + " steps, the patterns have " +
@@ -344,7 +354,8 @@ MusicDef SoundScript::ParseMusic(const std::string& text, const std::string& fil
       r.Fail("unknown setting '" + key + "'");
     }
   }
-  if (openInstrument) throw SoundScriptError(fileName + ": instrument '" + openInstrument->name + "' has no 'end'");
+  if (openInstrument)
+    throw SoundScriptError(fileName + ": instrument '" + openInstrument->name + "' has no 'end'");
   if (openPattern) throw SoundScriptError(fileName + ": pattern '" + openPattern->name + "' has no 'end'");
   if (songNames.empty()) throw SoundScriptError(fileName + ": no 'song' line");
   for (const std::string& n : songNames) {

@@ -23,7 +23,8 @@ uint32_t Get32(const std::string& s, size_t at) {
   return v;
 }
 uint16_t Get16(const std::string& s, size_t at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(s[at]) | (static_cast<unsigned char>(s[at + 1]) << 8));
+  return static_cast<uint16_t>(static_cast<unsigned char>(s[at]) |
+                               (static_cast<unsigned char>(s[at + 1]) << 8));
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ bool WavFile::Read(const std::string& path, AudioBuffer& buffer, std::string& er
       }
       buffer.samples.resize(size / 2);
       for (size_t i = 0; i < buffer.samples.size(); ++i)
-        buffer.samples[i] = static_cast<float>(static_cast<int16_t>(Get16(s, body + 2 * i)) / 32768.0);
+        buffer.samples[i] =
+            static_cast<float>(std::max(-1.0, static_cast<int16_t>(Get16(s, body + 2 * i)) / 32767.0));
       return true;
     }
     at = body + size + (size & 1);
