@@ -17,6 +17,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     slots_[i].data = &data_->slots()[i];
     slots_[i].bone = data_->slots()[i].bone;
   }
+  ResolveSetupAttachments();
   SetToSetupPose();
   UpdateWorldTransform();
 }
@@ -54,10 +55,16 @@ void Skeleton::SetBonesToSetupPose() {
 
 void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = slots_[i];
-    s.color = s.data->color;
-    s.attachment =
-        s.data->attachment.empty() ? nullptr : GetAttachment(static_cast<int>(i), s.data->attachment);
+    slots_[i].color = slots_[i].data->color;
+    slots_[i].attachment = setupAttachments_[i];
+  }
+}
+
+void Skeleton::ResolveSetupAttachments() {
+  setupAttachments_.resize(slots_.size());
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const std::string& name = slots_[i].data->attachment;
+    setupAttachments_[i] = name.empty() ? nullptr : GetAttachment(static_cast<int>(i), name);
   }
 }
 
@@ -93,6 +100,7 @@ bool Skeleton::SetSkin(const std::string& name) {
     return false;
   }
   skin_ = s == data_->defaultSkin() ? nullptr : s;
+  ResolveSetupAttachments();
   // Slots keep their attachment by name, now taken from the new skin where it has one.
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].attachment)

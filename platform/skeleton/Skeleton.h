@@ -56,9 +56,11 @@ class Skeleton {
   bool ComputeBounds(Rect& out) const;
 
  private:
+  void ResolveSetupAttachments();
   std::shared_ptr<const SkeletonData> data_;
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
+  std::vector<const RegionAttachment*> setupAttachments_;  // per slot, in the active skin
   const Skin* skin_ = nullptr;
   bool flipX_ = false, flipY_ = false;
 };
