@@ -78,10 +78,7 @@ AudioClip::~AudioClip() {
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& name, const std::filesystem::path& file) {
   auto bytes = ReadFile(file);
-  if (!bytes) {
-    Log::Error("audio: cannot read ", file.string());
-    return nullptr;
-  }
+  if (!bytes) return nullptr;  // ReadFile logged it
   Header h;
   if (!ReadWav(*bytes, h) && !ReadOgg(*bytes, h)) {
     Log::Error("audio: ", file.string(), " is not a WAV or OGG Vorbis sound");

@@ -147,8 +147,7 @@ InputScript InputScript::LoadFile(const std::filesystem::path& file) {
   auto text = ReadFile(file);
   if (!text) {
     InputScript s;
-    s.errors.push_back(file.string() + ": cannot read the input script");
-    Log::Error("input script: ", s.errors.back());
+    s.errors.push_back(file.string() + ": cannot read the input script");  // ReadFile logged it
     return s;
   }
   return Parse(*text, file.string());
