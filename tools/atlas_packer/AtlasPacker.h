@@ -19,7 +19,7 @@ class AtlasPacker {
     int h = 0;
   };
   struct Options {
-    int padding = 2;     // empty pixels between rects and around the page edge
+    int padding = 2;     // pixels between rects and round the page edge (edges are extruded into them)
     int maxSize = 4096;  // largest page side
     bool powerOfTwo = true;
   };

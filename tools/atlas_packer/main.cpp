@@ -38,6 +38,23 @@ std::array<double, 2> ReadPivot(const std::string& svgPath) {
   return pivot;
 }
 
+// Copies each edge row/column one pixel out into the padding, so filtering at a
+// region's border (a repeated ground tile, a scaled button) never blends in the
+// transparent gap.
+void Extrude(SDL_Surface* src, SDL_Surface* page, int x, int y) {
+  const int w = src->w, h = src->h;
+  const SDL_Rect strips[8][2] = {
+      {{0, 0, 1, h}, {x - 1, y, 1, h}},         {{w - 1, 0, 1, h}, {x + w, y, 1, h}},
+      {{0, 0, w, 1}, {x, y - 1, w, 1}},         {{0, h - 1, w, 1}, {x, y + h, w, 1}},
+      {{0, 0, 1, 1}, {x - 1, y - 1, 1, 1}},     {{w - 1, 0, 1, 1}, {x + w, y - 1, 1, 1}},
+      {{0, h - 1, 1, 1}, {x - 1, y + h, 1, 1}}, {{w - 1, h - 1, 1, 1}, {x + w, y + h, 1, 1}},
+  };
+  for (const auto& s : strips) {
+    SDL_Rect from = s[0], to = s[1];
+    SDL_BlitSurface(src, &from, page, &to);
+  }
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: atlas_packer --svg-root DIR --png-root DIR --out-png FILE --out-json FILE NAME...\n");
@@ -121,6 +138,7 @@ int main(int argc, char** argv) {
         const auto& p = packed.placements[i];
         SDL_Rect dst{p.x, p.y, p.w, p.h};
         SDL_BlitSurface(images[i], nullptr, page, &dst);
+        Extrude(images[i], page, p.x, p.y);
         vp::tools::AtlasRegion r{p.x, p.y, p.w, p.h, ReadPivot(svgRoot + "/" + names[i] + ".svg")};
         doc.regions[names[i]] = r;
       }
