@@ -10,7 +10,7 @@ LabelLanguages::~LabelLanguages() { Language::RemoveLaleLanguage(this); }
 void LabelLanguages::Serialize(vp::Fields& f) { f("KEY", KEY); }
 
 void LabelLanguages::Awake() {
-  if (!current_label && findLabel) current_label = findLabel(gameObject());
+  current_label = GetComponent<vp::Text>();
   Language::LoadLanguageFile(Languages::en);
   Language::AddLableLanguage(this);
 }
@@ -24,9 +24,10 @@ void LabelLanguages::OnDestroy() { Language::RemoveLaleLanguage(this); }
 std::string LabelLanguages::Value() const { return Language::GetKey(KEY); }
 
 void LabelLanguages::SetText() {
-  if (!current_label) {
+  vp::Text* label = current_label.Get();
+  if (!label) {
     vp::Log::Error("Null ", gameObject() ? gameObject()->name() : std::string("(no object)"));
     return;
   }
-  current_label(Value());
+  label->text = Value();
 }

@@ -1,20 +1,16 @@
 #pragma once
 // A label that shows the keyed text of its KEY (always the English dictionary).
-#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
 
 class LabelLanguages : public vp::Component {
  public:
-  using LabelSetter = std::function<void(const std::string&)>;
-
   std::string KEY;
-  // Puts text on the label this component sits beside; empty when the object has no text.
-  LabelSetter current_label;
-  // Finds the text component of an object and returns how to set its text; the UI layer
-  // installs it. Unset, labels have no text to drive.
-  static inline std::function<LabelSetter(vp::GameObject*)> findLabel;
+  // The text component on the same object, found when the label is created.
+  vp::Handle<vp::Text> current_label;
 
   ~LabelLanguages() override;
   void Serialize(vp::Fields& f) override;

@@ -162,29 +162,30 @@ TEST_F(LanguageTest, GetKeyOfAMissingKeyIsTheKey) {
 }
 
 TEST_F(LanguageTest, LabelsShowTheEnglishTextOfTheirKey) {
-  std::map<std::string, std::string> shown;
-  LabelLanguages::findLabel = [&](vp::GameObject* go) -> LabelLanguages::LabelSetter {
-    if (go->name() == "NoText") return {};
-    return [&shown, name = go->name()](const std::string& t) { shown[name] = t; };
-  };
   Language::LoadLanguageFile(Languages::vn);
   vp::Engine& e = vp::Engine::Get();
-  auto* a = e.CreateGameObject("Title")->AddComponent<LabelLanguages>();
-  a->KEY = "SHOP_TITLE_SPECIAL";
-  auto* b = e.CreateGameObject("Unknown")->AddComponent<LabelLanguages>();
-  b->KEY = "NOT_A_KEY";
-  auto* c = e.CreateGameObject("NoText")->AddComponent<LabelLanguages>();
-  c->KEY = "SHOP_TITLE_ITEM";
+  auto label = [&](const char* name, const char* key, bool withText) {
+    vp::GameObject* go = e.CreateGameObject(name);
+    e.BeginConstruction();
+    vp::Text* t = withText ? go->AddComponent<vp::Text>() : nullptr;
+    auto* l = go->AddComponent<LabelLanguages>();
+    l->KEY = key;
+    e.EndConstruction();
+    return std::make_pair(l, t);
+  };
+  auto [a, aText] = label("Title", "SHOP_TITLE_SPECIAL", true);
+  auto [b, bText] = label("Unknown", "NOT_A_KEY", true);
+  auto [c, cText] = label("NoText", "SHOP_TITLE_ITEM", false);
+  (void)cText;
   e.StepFrames(1);
-  EXPECT_EQ(shown["Title"], "Specials");
-  EXPECT_EQ(shown["Unknown"], "NOT_A_KEY");
+  EXPECT_EQ(aText->text, "Specials");
+  EXPECT_EQ(bText->text, "NOT_A_KEY");
   EXPECT_TRUE(LoggedError("Null NoText"));
   EXPECT_EQ(Language::ListLableLanguage.size(), 3u);
   e.DestroyImmediate(b->gameObject());
   EXPECT_EQ(Language::ListLableLanguage.size(), 2u);
   Language::ChangeLanguage(Languages::vn);
-  EXPECT_EQ(shown["Title"], "Gói đặc biệt");
-  LabelLanguages::findLabel = nullptr;
+  EXPECT_EQ(aText->text, "Gói đặc biệt");
   e.DestroyImmediate(a->gameObject());
   e.DestroyImmediate(c->gameObject());
   EXPECT_TRUE(Language::ListLableLanguage.empty());
