@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -342,4 +343,31 @@ TEST_F(AudioTest, SceneDataFillsEveryFieldAndPlayOnAwakeFollowsEnabling) {
   s->Serialize(fb);
   ASSERT_EQ(fb.errors().size(), 1u);
   EXPECT_NE(fb.errors()[0].find("clip"), std::string::npos);
+}
+
+TEST_F(AudioTest, WithADeviceTheMixerChannelsFollowTheState) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!audio().OpenDevice()) GTEST_SKIP() << "no SDL audio driver";
+  AudioSource* music = Source("Music/loop", {}, true);
+  ASSERT_TRUE(music->clip && music->clip->chunk()) << "decoded for the mixer";
+  music->volume = 0.5f;
+  music->Play();
+  music->PlayOneShot(Audio::LoadClip("Sounds/beep"), 0.5f);
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(Mix_Volume(0, -1), 64);
+  EXPECT_EQ(Mix_Volume(1, -1), 32);
+  music->FadeTo(0, 0);
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(Mix_Volume(0, -1), 0) << "volumes are pushed every frame";
+  AudioListener::SetPause(true);
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(Mix_Paused(0), 1);
+  AudioListener::SetPause(false);
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(Mix_Paused(0), 0);
+  music->Stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio().CloseDevice();
+  EXPECT_FALSE(audio().deviceOpen());
 }
