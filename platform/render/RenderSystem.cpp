@@ -34,6 +34,16 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
     }
     videoInit_ = true;
   }
+  // SDL falls back to an invisible driver when there is no display; that is not a window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || SDL_strcmp(asked, driver) != 0) &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "evdev") == 0)) {
+    Log::Error("RenderSystem: no display, running without a window (only the ", driver, " video driver)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoInit_ = false;
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
