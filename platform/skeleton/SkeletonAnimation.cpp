@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 
 namespace vp {
@@ -63,6 +64,10 @@ bool SkeletonAnimation::SetAnimation(const std::string& name, bool looping) {
   if (!state_->SetAnimation(name, looping)) return false;
   animationName = name;
   loop = looping;
+  if (Trace::enabled())
+    Trace::Event("animation", {{"object", gameObject() ? gameObject()->name() : std::string()},
+                               {"animation", name},
+                               {"loop", looping}});
   startedInitial_ = true;
   Pose();
   return true;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "SkeletonTestUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Trace.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace vp {
@@ -126,6 +130,27 @@ TEST_F(SkeletonAnimationTest, OneShotHoldsItsLastFrameAndReportsCompletion) {
   EXPECT_TRUE(anim->SetAnimation("grow", true));
   EXPECT_EQ(anim->animationName, "grow");
   EXPECT_FLOAT_EQ(ArmRotation(anim), 0);  // posed at once, from the setup pose
+}
+
+TEST_F(SkeletonAnimationTest, StartedAnimationsGoToTheTrace) {
+  auto file = std::filesystem::temp_directory_path() / "vp_skeleton_trace.jsonl";
+  ASSERT_TRUE(Trace::Open(file.string()));
+  SkeletonAnimation* anim = MakeRig();
+  scope->Step(kFrame);
+  anim->SetAnimation("grow", false);
+  Trace::Close();
+  auto text = ReadFile(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(text);
+  std::vector<Json> lines;
+  std::istringstream in(*text);
+  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["event"], "animation");
+  EXPECT_EQ(lines[0]["animation"], "swing");
+  EXPECT_EQ(lines[1]["animation"], "grow");
+  EXPECT_EQ(lines[1]["loop"], false);
+  EXPECT_EQ(lines[1]["object"], "rig");
 }
 
 TEST_F(SkeletonAnimationTest, ReadsItsFieldsFromSceneData) {
