@@ -63,16 +63,17 @@ void FillStore(DataManager& dm) {
   Modules::GetSaveData();
   Modules::totalCoin = 123456;
   SaveLoad::SaveTotalCoin();
-  for (auto* save : {SaveLoad::SaveTotalMagnet, SaveLoad::SaveTotal2XBanana, SaveLoad::SaveTotalProtect,
-                     SaveLoad::SaveTotalReborn, SaveLoad::SaveLevelMagnet, SaveLoad::SaveLevel2XBanana,
-                     SaveLoad::SaveLevelProtect, SaveLoad::SaveLevelSuft, SaveLoad::SaveLevelRhino,
-                     SaveLoad::SaveLevelCarpet, SaveLoad::SaveLevelBoar, SaveLoad::SaveLevelSkateboard,
-                     SaveLoad::SaveLevelJetpack, SaveLoad::SaveLevelPogo, SaveLoad::SaveLevelBird,
-                     SaveLoad::SaveExpPlayer, SaveLoad::SaveHighScore, SaveLoad::SaveFirstRecharge,
-                     SaveLoad::SaveGetFirstRecharge, SaveLoad::SaveRateApp, SaveLoad::SaveFirstTutorial,
-                     SaveLoad::SaveLuckyCharm, SaveLoad::SaveGoldenBanana, SaveLoad::SaveRemoveAds,
-                     SaveLoad::SaveMegaSale, SaveLoad::SaveWaterBounce, SaveLoad::SaveAirBounce,
-                     SaveLoad::SaveAudioSetting, SaveLoad::SaveCodeLanguage})
+  for (auto* save :
+       {SaveLoad::SaveTotalMagnet,      SaveLoad::SaveTotal2XBanana, SaveLoad::SaveTotalProtect,
+        SaveLoad::SaveTotalReborn,      SaveLoad::SaveLevelMagnet,   SaveLoad::SaveLevel2XBanana,
+        SaveLoad::SaveLevelProtect,     SaveLoad::SaveLevelSuft,     SaveLoad::SaveLevelRhino,
+        SaveLoad::SaveLevelCarpet,      SaveLoad::SaveLevelBoar,     SaveLoad::SaveLevelSkateboard,
+        SaveLoad::SaveLevelJetpack,     SaveLoad::SaveLevelPogo,     SaveLoad::SaveLevelBird,
+        SaveLoad::SaveExpPlayer,        SaveLoad::SaveHighScore,     SaveLoad::SaveFirstRecharge,
+        SaveLoad::SaveGetFirstRecharge, SaveLoad::SaveRateApp,       SaveLoad::SaveFirstTutorial,
+        SaveLoad::SaveLuckyCharm,       SaveLoad::SaveGoldenBanana,  SaveLoad::SaveRemoveAds,
+        SaveLoad::SaveMegaSale,         SaveLoad::SaveWaterBounce,   SaveLoad::SaveAirBounce,
+        SaveLoad::SaveAudioSetting,     SaveLoad::SaveCodeLanguage})
     save();
   std::vector<int> levels(60, 3);
   SaveLoad::SaveLevelData(levels);
@@ -106,8 +107,8 @@ void BM_LoadBothModelFiles(benchmark::State& state) {
   // A full mission model: 60 levels of three missions with their rewards.
   dm->missonOnGameSave.missionLevels.clear();
   for (int lv = 1; lv <= 60; ++lv) {
-    MissionLevel l(lv, std::vector<MissionInfo>(3, MissionInfo(MISSION_TYPE::CollectBanana, 50,
-                                                               MISSON_STATE::Rewarded, {})));
+    MissionLevel l(lv, std::vector<MissionInfo>(
+                           3, MissionInfo(MISSION_TYPE::CollectBanana, 50, MISSON_STATE::Rewarded, {})));
     l.AddItemRewards();
     dm->missonOnGameSave.missionLevels.push_back(l);
   }

@@ -5,7 +5,6 @@
 
 #include "core/Modules.h"
 #include "core/SaveID.h"
-#include "services/FirebaseManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Json.h"
@@ -14,11 +13,14 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/store/PrefStore.h"
+#include "services/FirebaseManager.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-vp::PrefStore& Store() { return vp::PrefStore::Get(); }
+vp::PrefStore& Store() {
+  return vp::PrefStore::Get();
+}
 
 // Keeps an unreadable model file for a later look instead of overwriting it with the defaults.
 void MoveAside(const fs::path& file) {
@@ -99,7 +101,9 @@ void LoadCatalogue(const char* resource, Model& model) {
   }
 }
 
-std::string NowText() { return GameClock::ToText(GameClock::Now()); }
+std::string NowText() {
+  return GameClock::ToText(GameClock::Now());
+}
 
 template <class List>
 auto& At(List& list, int i, const char* what) {
@@ -172,7 +176,9 @@ void DataManager::SaveData() {
   vp::Trace::Event("save", {{"what", "models"}});
 }
 
-void DataManager::SaveDataMission() { WriteModel(SaveID::SaveMissionOnGameModel, missonOnGameSave); }
+void DataManager::SaveDataMission() {
+  WriteModel(SaveID::SaveMissionOnGameModel, missonOnGameSave);
+}
 
 void DataManager::LoadData() {
   if (Modules::tutorial()) {
@@ -199,13 +205,21 @@ int& DataManager::LevelItemUpgrade(TYPE_ITEM_UPGRADE type) {
 int& DataManager::LevelObjectUpgrade(TYPE_OBJECT_UPGRADE type) {
   return At(shopModel.shop_Upgrade_Objects, static_cast<int>(type), "ride upgrade").levelCurent;
 }
-int DataManager::LoadData_TotalShopItem(TypeItemBuy type) { return TotalShopItem(type); }
-void DataManager::Setdata_TotalShopItem(TypeItemBuy type, int number) { TotalShopItem(type) = number; }
-int DataManager::LoadData_LevelItemUpgrade(TYPE_ITEM_UPGRADE type) { return LevelItemUpgrade(type); }
+int DataManager::LoadData_TotalShopItem(TypeItemBuy type) {
+  return TotalShopItem(type);
+}
+void DataManager::Setdata_TotalShopItem(TypeItemBuy type, int number) {
+  TotalShopItem(type) = number;
+}
+int DataManager::LoadData_LevelItemUpgrade(TYPE_ITEM_UPGRADE type) {
+  return LevelItemUpgrade(type);
+}
 void DataManager::Setdata_Level_ItemUpgrade(TYPE_ITEM_UPGRADE type, int number) {
   LevelItemUpgrade(type) = number;
 }
-int DataManager::LoadData_LevelObjectUpgrade(TYPE_OBJECT_UPGRADE type) { return LevelObjectUpgrade(type); }
+int DataManager::LoadData_LevelObjectUpgrade(TYPE_OBJECT_UPGRADE type) {
+  return LevelObjectUpgrade(type);
+}
 void DataManager::Setdata_Level_ObjectUpgrade(TYPE_OBJECT_UPGRADE type, int number) {
   LevelObjectUpgrade(type) = number;
 }
@@ -224,7 +238,9 @@ void DataManager::CheatLevel() {
 
 // --- day clock ---
 
-int DataManager::LastDay() { return Store().GetInt(SaveID::LastDayReward, 0); }
+int DataManager::LastDay() {
+  return Store().GetInt(SaveID::LastDayReward, 0);
+}
 
 void DataManager::SetBonusNewDay() {
   const GameClock::TimePoint now = timeNow();
@@ -250,8 +266,8 @@ void DataManager::SetBonusNewDay() {
 
 void DataManager::ClearDailyReward() {
   vp::PrefStore& s = Store();
-  for (const char* k : {SaveID::Day_1, SaveID::Day_2, SaveID::Day_3, SaveID::Day_4, SaveID::Day_5, SaveID::Day_6,
-                        SaveID::Day_7})
+  for (const char* k : {SaveID::Day_1, SaveID::Day_2, SaveID::Day_3, SaveID::Day_4, SaveID::Day_5,
+                        SaveID::Day_6, SaveID::Day_7})
     s.SetString(k, SaveID::False);
   s.SetString(SaveID::ClearDaily, SaveID::False);
   s.SetInt(SaveID::NumberReward, 0);
@@ -289,7 +305,9 @@ void DataManager::ReturnTimeOnDay() {
   FirebaseManager::LogEventSessionTime_On_day(b);
 }
 
-void DataManager::ReturnTimeOneGame() { FirebaseManager::LogEventSessionTime_One_Game(SessionBucket(timePlayOneGame())); }
+void DataManager::ReturnTimeOneGame() {
+  FirebaseManager::LogEventSessionTime_One_Game(SessionBucket(timePlayOneGame()));
+}
 
 void DataManager::ReturnNumberOpenGameOnday() {
   const int n = Store().GetInt(SaveID::NumberTimeUserPlayOnDay, 0);

@@ -21,14 +21,14 @@ std::string EnumName(TYPE_ITEM_UPGRADE v) {
 }
 
 std::string EnumName(TYPE_OBJECT_UPGRADE v) {
-  static constexpr std::array<const char*, 7> n{"Rhino", "Carpet", "Boar", "Sketaboard",
-                                                "Jetpack", "Pogo", "Parachute"};
+  static constexpr std::array<const char*, 7> n{"Rhino",   "Carpet", "Boar",     "Sketaboard",
+                                                "Jetpack", "Pogo",   "Parachute"};
   return Pick(n, v);
 }
 
 std::string EnumName(TypeNormalPack v) {
-  static constexpr std::array<const char*, 7> n{"Mini", "Small", "Medium", "Large",
-                                                "ExtraLarge", "Huge", "ExtraHuge"};
+  static constexpr std::array<const char*, 7> n{"Mini",       "Small", "Medium",   "Large",
+                                                "ExtraLarge", "Huge",  "ExtraHuge"};
   return Pick(n, v);
 }
 
@@ -49,27 +49,58 @@ std::string EnumName(Languages v) {
 }
 
 std::string EnumName(MISSION_TYPE v) {
-  static constexpr std::array<const char*, 43> n{
-      "CollectBanana",      "CollectBox",         "CollectBananaBunch", "Destroy_Chestnut",
-      "Destroy_Rock",       "Destroy_Rock2",      "Destroy_Rock3",      "Destroy_Chong",
-      "Destroy_Trap",       "Destroy_StoleColum", "Destroy_RollStone",  "Destroy_RollRock",
-      "Destroy_RollCoconut", "Destroy_Fallentrees", "Destroy_StoneDown", "Teeter",
-      "JumpOn_Hippo",       "JumpOn_Pad",         "JumpOn_Turle",       "JumpOn_Mushroom",
-      "SlowBy_Bush",        "SlowBy_WoodBox",     "SlowBy_Spiderweb",   "SlowBy_Swamp",
-      "SlowBy_Mushroom",    "SlowBy_Buigai",      "SlowBy_Buirom",      "SlowBy_Lakhoai",
-      "SlowBy_BuiNamv2",    "Kill_Spider",        "Kill_Mole",          "Kill_TreeMonster",
-      "Kill_Native",        "Kill_Koong",         "Kill_Frog",          "Kill_wolf",
-      "Use_X2Banana",       "Use_Magnet",         "Use_Protect",        "Use_Surf",
-      "Doublejump",         "Kill_Fish",          "None"};
+  static constexpr std::array<const char*, 43> n{"CollectBanana",
+                                                 "CollectBox",
+                                                 "CollectBananaBunch",
+                                                 "Destroy_Chestnut",
+                                                 "Destroy_Rock",
+                                                 "Destroy_Rock2",
+                                                 "Destroy_Rock3",
+                                                 "Destroy_Chong",
+                                                 "Destroy_Trap",
+                                                 "Destroy_StoleColum",
+                                                 "Destroy_RollStone",
+                                                 "Destroy_RollRock",
+                                                 "Destroy_RollCoconut",
+                                                 "Destroy_Fallentrees",
+                                                 "Destroy_StoneDown",
+                                                 "Teeter",
+                                                 "JumpOn_Hippo",
+                                                 "JumpOn_Pad",
+                                                 "JumpOn_Turle",
+                                                 "JumpOn_Mushroom",
+                                                 "SlowBy_Bush",
+                                                 "SlowBy_WoodBox",
+                                                 "SlowBy_Spiderweb",
+                                                 "SlowBy_Swamp",
+                                                 "SlowBy_Mushroom",
+                                                 "SlowBy_Buigai",
+                                                 "SlowBy_Buirom",
+                                                 "SlowBy_Lakhoai",
+                                                 "SlowBy_BuiNamv2",
+                                                 "Kill_Spider",
+                                                 "Kill_Mole",
+                                                 "Kill_TreeMonster",
+                                                 "Kill_Native",
+                                                 "Kill_Koong",
+                                                 "Kill_Frog",
+                                                 "Kill_wolf",
+                                                 "Use_X2Banana",
+                                                 "Use_Magnet",
+                                                 "Use_Protect",
+                                                 "Use_Surf",
+                                                 "Doublejump",
+                                                 "Kill_Fish",
+                                                 "None"};
   return Pick(n, v);
 }
 
 std::string EnumName(TypeTask v) {
   static constexpr std::array<const char*, 23> n{
-      "CollectStar",   "PassLevel",     "CollectMagnet",     "CollectProtect", "Collect2XBanana",
-      "RunMarathon",   "CollectFlying", "RunFlying",         "CollectSkateboard", "RunSkateboard",
-      "CollectRhino",  "RunRhino",      "CollectStupidBird", "RunStupidBird",  "CollectBanana",
-      "CostBanana",    "FirstRechage",  "Buy1Pack",          "PlayGameTime",   "ViewAds",
-      "UpgradeMaget",  "UpgradeX2Banana", "UpgradeProtect"};
+      "CollectStar",  "PassLevel",       "CollectMagnet",     "CollectProtect",    "Collect2XBanana",
+      "RunMarathon",  "CollectFlying",   "RunFlying",         "CollectSkateboard", "RunSkateboard",
+      "CollectRhino", "RunRhino",        "CollectStupidBird", "RunStupidBird",     "CollectBanana",
+      "CostBanana",   "FirstRechage",    "Buy1Pack",          "PlayGameTime",      "ViewAds",
+      "UpgradeMaget", "UpgradeX2Banana", "UpgradeProtect"};
   return Pick(n, v);
 }

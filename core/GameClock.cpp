@@ -22,7 +22,9 @@ GameClock::TimePoint GameClock::Now() {
   return s ? s() : std::chrono::system_clock::now();
 }
 
-void GameClock::SetNowSource(std::function<TimePoint()> source) { Source() = std::move(source); }
+void GameClock::SetNowSource(std::function<TimePoint()> source) {
+  Source() = std::move(source);
+}
 
 std::string GameClock::ToText(TimePoint t) {
   const std::tm tm = Local(t);
@@ -30,8 +32,8 @@ std::string GameClock::ToText(TimePoint t) {
   const char sign = off < 0 ? '-' : '+';
   if (off < 0) off = -off;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%c%02ld%02ld", tm.tm_year + 1900, tm.tm_mon + 1,
-                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, sign, off / 60, off % 60);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%c%02ld%02ld", tm.tm_year + 1900,
+                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, sign, off / 60, off % 60);
   return buf;
 }
 
@@ -65,7 +67,9 @@ std::optional<GameClock::TimePoint> GameClock::Parse(const std::string& text) {
   return std::chrono::system_clock::from_time_t(utc - off);
 }
 
-int GameClock::DayOfMonth(TimePoint t) { return Local(t).tm_mday; }
+int GameClock::DayOfMonth(TimePoint t) {
+  return Local(t).tm_mday;
+}
 
 GameClock::TimePoint GameClock::MakeLocal(int year, int month, int day, int hour, int minute, int second) {
   std::tm tm{};

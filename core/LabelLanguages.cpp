@@ -5,9 +5,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-LabelLanguages::~LabelLanguages() { Language::RemoveLaleLanguage(this); }
+LabelLanguages::~LabelLanguages() {
+  Language::RemoveLaleLanguage(this);
+}
 
-void LabelLanguages::Serialize(vp::Fields& f) { f("KEY", KEY); }
+void LabelLanguages::Serialize(vp::Fields& f) {
+  f("KEY", KEY);
+}
 
 void LabelLanguages::Awake() {
   current_label = GetComponent<vp::Text>();
@@ -19,9 +23,13 @@ void LabelLanguages::Start() {
   if (!KEY.empty()) SetText();
 }
 
-void LabelLanguages::OnDestroy() { Language::RemoveLaleLanguage(this); }
+void LabelLanguages::OnDestroy() {
+  Language::RemoveLaleLanguage(this);
+}
 
-std::string LabelLanguages::Value() const { return Language::GetKey(KEY); }
+std::string LabelLanguages::Value() const {
+  return Language::GetKey(KEY);
+}
 
 void LabelLanguages::SetText() {
   vp::Text* label = current_label.Get();

@@ -7,7 +7,9 @@
 #include "platform/core/Paths.h"
 
 namespace {
-std::string ResourceOf(Languages l) { return "LanguagesVersion2/" + EnumName(l); }
+std::string ResourceOf(Languages l) {
+  return "LanguagesVersion2/" + EnumName(l);
+}
 
 void CollectText(const pugi::xml_node& n, std::string& out) {
   for (pugi::xml_node c : n.children()) {
@@ -87,4 +89,6 @@ Language::Dictionary Language::ReadXML(const std::string& xml) {
   return out;
 }
 
-const Language::Dictionary& Language::GetLanguageDictionary() { return dict; }
+const Language::Dictionary& Language::GetLanguageDictionary() {
+  return dict;
+}

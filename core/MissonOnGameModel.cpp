@@ -57,9 +57,9 @@ vp::OrderedJson MissonOnGameModel::ToJson() const {
       vp::OrderedJson rewards = vp::OrderedJson::array();
       for (const MissionReward& r : m.ItemRewards) rewards.push_back(RewardToJson(r));
       infos.push_back(vp::OrderedJson{{"TYPE", static_cast<int>(m.TYPE)},
-                       {"numberNeed", m.numberNeed},
-                       {"State", static_cast<int>(m.State)},
-                       {"ItemRewards", rewards}});
+                                      {"numberNeed", m.numberNeed},
+                                      {"State", static_cast<int>(m.State)},
+                                      {"ItemRewards", rewards}});
     }
     levels.push_back(vp::OrderedJson{{"level", l.level}, {"missionInfos", infos}});
   }

@@ -16,8 +16,8 @@ constexpr const char* kDefaultServer = "http://127.0.0.1:8765";
 std::string ReadServerBase() {
   auto text = vp::Resources::LoadText(kServerSetting);
   if (text)
-    if (auto j = vp::ParseJson(*text, kServerSetting); j && j->is_object() && j->contains("baseUrl") &&
-                                                       (*j)["baseUrl"].is_string()) {
+    if (auto j = vp::ParseJson(*text, kServerSetting);
+        j && j->is_object() && j->contains("baseUrl") && (*j)["baseUrl"].is_string()) {
       std::string base = (*j)["baseUrl"].get<std::string>();
       while (!base.empty() && base.back() == '/') base.pop_back();
       if (!base.empty()) return base;
@@ -40,16 +40,48 @@ int& Scratch(const char* what) {
 }
 }  // namespace
 
-const std::vector<std::string> Modules::missionName = {
-    "Bananas",         "Boxs",          "BananaBunch",    "Chestnuts",      "Rocks",
-    "Rocks",           "Rocks",         "Traps",          "Traps",          "Stone Colums",
-    "Rolling Stones",  "Rolling Rocks", "Rolling Coconuts", "Fallentrees",  "Falling Stones",
-    "Climbing vines",  "Hippos",        "Pads",           "Turles",         "Mushrooms",
-    "Bushs",           "WoodBoxs",      "Spiderwebs",     "Swamps",         "Mushrooms",
-    "Bushs",           "Straws",        "Potatos",        "Mushrooms",      "Spiders",
-    "Moles",           "TreeMonsters",  "Natives",        "Koong",          "Frogs",
-    "Wolfs",           "Double Bananas", "Magnets",       "Protects",       "Surfs",
-    "Double Jumps",    "Fishs"};
+const std::vector<std::string> Modules::missionName = {"Bananas",
+                                                       "Boxs",
+                                                       "BananaBunch",
+                                                       "Chestnuts",
+                                                       "Rocks",
+                                                       "Rocks",
+                                                       "Rocks",
+                                                       "Traps",
+                                                       "Traps",
+                                                       "Stone Colums",
+                                                       "Rolling Stones",
+                                                       "Rolling Rocks",
+                                                       "Rolling Coconuts",
+                                                       "Fallentrees",
+                                                       "Falling Stones",
+                                                       "Climbing vines",
+                                                       "Hippos",
+                                                       "Pads",
+                                                       "Turles",
+                                                       "Mushrooms",
+                                                       "Bushs",
+                                                       "WoodBoxs",
+                                                       "Spiderwebs",
+                                                       "Swamps",
+                                                       "Mushrooms",
+                                                       "Bushs",
+                                                       "Straws",
+                                                       "Potatos",
+                                                       "Mushrooms",
+                                                       "Spiders",
+                                                       "Moles",
+                                                       "TreeMonsters",
+                                                       "Natives",
+                                                       "Koong",
+                                                       "Frogs",
+                                                       "Wolfs",
+                                                       "Double Bananas",
+                                                       "Magnets",
+                                                       "Protects",
+                                                       "Surfs",
+                                                       "Double Jumps",
+                                                       "Fishs"};
 
 std::string Modules::linkPostFBScore = std::string(kDefaultServer) + "/Vorplex/PostFBScore.php";
 std::string Modules::linkGetFBScore = std::string(kDefaultServer) + "/Vorplex/GetFBScore.php";
@@ -64,10 +96,10 @@ void Modules::LoadSettings() {
   linkGetMoreGame = base + "/Vorplex/GetMoreGame.php";
 }
 
-#define VP_SHOP_ACCESSOR(NAME, METHOD, ENUM)                         \
-  int& Modules::NAME() {                                             \
+#define VP_SHOP_ACCESSOR(NAME, METHOD, ENUM)                              \
+  int& Modules::NAME() {                                                  \
     if (DataManager* dm = DataManager::Instance) return dm->METHOD(ENUM); \
-    return Scratch(#NAME);                                           \
+    return Scratch(#NAME);                                                \
   }
 VP_SHOP_ACCESSOR(totalMagnet, TotalShopItem, TypeItemBuy::Magnet)
 VP_SHOP_ACCESSOR(total2XBanana, TotalShopItem, TypeItemBuy::X2Banana)
@@ -90,13 +122,21 @@ int Modules::modePlayControll() {
   return m == 0 ? 1 : m;
 }
 
-void Modules::SetModePlayControll(int mode) { vp::PrefStore::Get().SetInt(SaveID::ModePlay, mode); }
+void Modules::SetModePlayControll(int mode) {
+  vp::PrefStore::Get().SetInt(SaveID::ModePlay, mode);
+}
 
-int Modules::level_Current() { return vp::PrefStore::Get().GetInt(SaveID::LevelCurrentKey, 0); }
+int Modules::level_Current() {
+  return vp::PrefStore::Get().GetInt(SaveID::LevelCurrentKey, 0);
+}
 
-void Modules::SetLevel_Current(int level) { vp::PrefStore::Get().SetInt(SaveID::LevelCurrentKey, level); }
+void Modules::SetLevel_Current(int level) {
+  vp::PrefStore::Get().SetInt(SaveID::LevelCurrentKey, level);
+}
 
-bool Modules::tutorial() { return vp::PrefStore::Get().GetString(SaveID::Tutorial, "") != SaveID::True; }
+bool Modules::tutorial() {
+  return vp::PrefStore::Get().GetString(SaveID::Tutorial, "") != SaveID::True;
+}
 
 bool Modules::HaveInternet() {
   if (internetProbe) return internetProbe();

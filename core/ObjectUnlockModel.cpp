@@ -15,12 +15,12 @@ vp::OrderedJson ObjectUnlockModel::ToJson() const {
   vp::OrderedJson list = vp::OrderedJson::array();
   for (const InfoObject& o : NewObjects)
     list.push_back(vp::OrderedJson{{"Name", o.Name},
-                    {"levelUnlock", o.levelUnlock},
-                    {"type", static_cast<int>(o.type)},
-                    {"state", static_cast<int>(o.state)},
-                    {"Desc_Unlock", o.Desc_Unlock},
-                    {"Desc_Object", o.Desc_Object},
-                    {"Desc_Tips", o.Desc_Tips}});
+                                   {"levelUnlock", o.levelUnlock},
+                                   {"type", static_cast<int>(o.type)},
+                                   {"state", static_cast<int>(o.state)},
+                                   {"Desc_Unlock", o.Desc_Unlock},
+                                   {"Desc_Object", o.Desc_Object},
+                                   {"Desc_Tips", o.Desc_Tips}});
   return vp::OrderedJson{{"NewObjects", list}};
 }
 

@@ -12,18 +12,18 @@ namespace {
 // Two-letter locale language to the platform's language name.
 std::string LanguageName(const std::string& iso) {
   static const std::map<std::string, std::string> names = {
-      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
-      {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"zh", "Chinese"},    {"cs", "Czech"},
-      {"da", "Danish"},    {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"},
-      {"fo", "Faroese"},   {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-      {"el", "Greek"},     {"he", "Hebrew"},     {"iw", "Hebrew"},     {"hu", "Hungarian"},
-      {"is", "Icelandic"}, {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},
-      {"ja", "Japanese"},  {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-      {"no", "Norwegian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"pl", "Polish"},
-      {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"},
+      {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+      {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"zh", "Chinese"},       {"cs", "Czech"},
+      {"da", "Danish"},        {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},
+      {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},
+      {"el", "Greek"},         {"he", "Hebrew"},        {"iw", "Hebrew"},        {"hu", "Hungarian"},
+      {"is", "Icelandic"},     {"id", "Indonesian"},    {"in", "Indonesian"},    {"it", "Italian"},
+      {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},
+      {"no", "Norwegian"},     {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"pl", "Polish"},
+      {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},       {"sh", "SerboCroatian"},
       {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sk", "Slovak"},
-      {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},
-      {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"}};
+      {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+      {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"}};
   std::string lower;
   for (char c : iso.substr(0, 2)) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   auto it = names.find(lower);
@@ -37,27 +37,64 @@ bool ParseInt(const std::string& s, int* out) {
   return ec == std::errc() && p == e;
 }
 
-int LoadGuardedInt(const char* key) { return SaveLoad::LoadInt(key, 0); }
-void SaveGuardedInt(const char* key, int v) { SaveLoad::SaveInt(key, v); }
+int LoadGuardedInt(const char* key) {
+  return SaveLoad::LoadInt(key, 0);
+}
+void SaveGuardedInt(const char* key, int v) {
+  SaveLoad::SaveInt(key, v);
+}
 }  // namespace
 
-std::string SaveLoad::DefaultSystemLanguage() { return LanguageName(vp::Application::systemLanguage()); }
+std::string SaveLoad::DefaultSystemLanguage() {
+  return LanguageName(vp::Application::systemLanguage());
+}
 
 std::function<std::string()> SaveLoad::systemLanguage = SaveLoad::DefaultSystemLanguage;
 
 const std::map<std::string, std::string>& SaveLoad::COUTRY_CODES() {
-  static const std::map<std::string, std::string> codes = {
-      {"Afrikaans", "ZA"},  {"Arabic", "SA"},     {"Basque", "US"},    {"English", "US"},
-      {"Belarusian", "BY"}, {"Bulgarian", "BJ"},  {"Catalan", "ES"},   {"Spanish", "ES"},
-      {"Chinese", "CN"},    {"ChineseSimplified", "CN"}, {"ChineseTraditional", "CN"},
-      {"Czech", "HK"},      {"Danish", "DK"},     {"Dutch", "BE"},     {"Estonian", "EE"},
-      {"Faroese", "FU"},    {"Finnish", "FI"},    {"French", "FR"},    {"German", "DE"},
-      {"Greek", "JR"},      {"Hebrew", "IL"},     {"Hungarian", "HU"}, {"Icelandic", "IS"},
-      {"Indonesian", "ID"}, {"Italian", "IT"},    {"Japanese", "JP"},  {"Korean", "KR"},
-      {"Latvian", "LV"},    {"Lithuanian", "LT"}, {"Norwegian", "NO"}, {"Polish", "PL"},
-      {"Portuguese", "PT"}, {"Romanian", "RO"},   {"Russian", "RU"},   {"SerboCroatian", "SP"},
-      {"Slovak", "SK"},     {"Slovenian", "SI"},  {"Swedish", "SE"},   {"Thai", "TH"},
-      {"Turkish", "TR"},    {"Ukrainian", "UA"},  {"Vietnamese", "VN"}, {"Unknown", "EN"}};
+  static const std::map<std::string, std::string> codes = {{"Afrikaans", "ZA"},
+                                                           {"Arabic", "SA"},
+                                                           {"Basque", "US"},
+                                                           {"English", "US"},
+                                                           {"Belarusian", "BY"},
+                                                           {"Bulgarian", "BJ"},
+                                                           {"Catalan", "ES"},
+                                                           {"Spanish", "ES"},
+                                                           {"Chinese", "CN"},
+                                                           {"ChineseSimplified", "CN"},
+                                                           {"ChineseTraditional", "CN"},
+                                                           {"Czech", "HK"},
+                                                           {"Danish", "DK"},
+                                                           {"Dutch", "BE"},
+                                                           {"Estonian", "EE"},
+                                                           {"Faroese", "FU"},
+                                                           {"Finnish", "FI"},
+                                                           {"French", "FR"},
+                                                           {"German", "DE"},
+                                                           {"Greek", "JR"},
+                                                           {"Hebrew", "IL"},
+                                                           {"Hungarian", "HU"},
+                                                           {"Icelandic", "IS"},
+                                                           {"Indonesian", "ID"},
+                                                           {"Italian", "IT"},
+                                                           {"Japanese", "JP"},
+                                                           {"Korean", "KR"},
+                                                           {"Latvian", "LV"},
+                                                           {"Lithuanian", "LT"},
+                                                           {"Norwegian", "NO"},
+                                                           {"Polish", "PL"},
+                                                           {"Portuguese", "PT"},
+                                                           {"Romanian", "RO"},
+                                                           {"Russian", "RU"},
+                                                           {"SerboCroatian", "SP"},
+                                                           {"Slovak", "SK"},
+                                                           {"Slovenian", "SI"},
+                                                           {"Swedish", "SE"},
+                                                           {"Thai", "TH"},
+                                                           {"Turkish", "TR"},
+                                                           {"Ukrainian", "UA"},
+                                                           {"Vietnamese", "VN"},
+                                                           {"Unknown", "EN"}};
   return codes;
 }
 
@@ -77,11 +114,17 @@ int SaveLoad::LoadInt(const std::string& key, int def) {
   return v;
 }
 
-void SaveLoad::SaveInt(const std::string& key, int value) { SaveLoadData::SaveData(key, std::to_string(value), true); }
+void SaveLoad::SaveInt(const std::string& key, int value) {
+  SaveLoadData::SaveData(key, std::to_string(value), true);
+}
 
-bool SaveLoad::LoadFlag(const std::string& key) { return SaveLoadData::LoadData(key, true) == "1"; }
+bool SaveLoad::LoadFlag(const std::string& key) {
+  return SaveLoadData::LoadData(key, true) == "1";
+}
 
-void SaveLoad::SaveFlag(const std::string& key, bool value) { SaveLoadData::SaveData(key, value ? "1" : "0", true); }
+void SaveLoad::SaveFlag(const std::string& key, bool value) {
+  SaveLoadData::SaveData(key, value ? "1" : "0", true);
+}
 
 std::vector<int> SaveLoad::ParseIntList(const std::string& s, int bad) {
   std::vector<int> out;
@@ -106,9 +149,13 @@ std::string SaveLoad::JoinIntList(const std::vector<int>& v) {
   return s;
 }
 
-#define VP_INT_KEY(NAME, KEY, MIRROR)                        \
-  int SaveLoad::Load##NAME() { return LoadGuardedInt(KEY); } \
-  void SaveLoad::Save##NAME() { SaveGuardedInt(KEY, MIRROR); }
+#define VP_INT_KEY(NAME, KEY, MIRROR) \
+  int SaveLoad::Load##NAME() {        \
+    return LoadGuardedInt(KEY);       \
+  }                                   \
+  void SaveLoad::Save##NAME() {       \
+    SaveGuardedInt(KEY, MIRROR);      \
+  }
 VP_INT_KEY(TotalCoin, SaveID::TotalCoin, Modules::totalCoin)
 VP_INT_KEY(TotalMagnet, SaveID::TotalMagnet, Modules::totalMagnet())
 VP_INT_KEY(Total2XBanana, SaveID::Total2XBanana, Modules::total2XBanana())
@@ -129,9 +176,13 @@ VP_INT_KEY(ExpPlayer, SaveID::ExpPlayer, Modules::expPlayer)
 VP_INT_KEY(HighScore, SaveID::HighScore, Modules::highScore)
 #undef VP_INT_KEY
 
-#define VP_FLAG_KEY(NAME, KEY, MIRROR)                                  \
-  bool SaveLoad::Load##NAME() { return LoadFlag(KEY); }                 \
-  void SaveLoad::Save##NAME() { SaveFlag(KEY, MIRROR); }
+#define VP_FLAG_KEY(NAME, KEY, MIRROR) \
+  bool SaveLoad::Load##NAME() {        \
+    return LoadFlag(KEY);              \
+  }                                    \
+  void SaveLoad::Save##NAME() {        \
+    SaveFlag(KEY, MIRROR);             \
+  }
 VP_FLAG_KEY(FirstRecharge, SaveID::FirstRecharge, Modules::firstRecharge)
 VP_FLAG_KEY(GetFirstRecharge, SaveID::GetFirstRecharge, Modules::getFirstRecharge)
 VP_FLAG_KEY(RateApp, SaveID::RateApp, Modules::rateApp)
@@ -144,9 +195,13 @@ VP_FLAG_KEY(WaterBounce, SaveID::WaterBounce, Modules::waterBounce)
 VP_FLAG_KEY(AirBounce, SaveID::AirBounce, Modules::airBounce)
 #undef VP_FLAG_KEY
 
-#define VP_COUNTER_KEY(NAME, KEY)                            \
-  int SaveLoad::Load##NAME() { return LoadGuardedInt(KEY); } \
-  void SaveLoad::Save##NAME(int v) { SaveGuardedInt(KEY, v); }
+#define VP_COUNTER_KEY(NAME, KEY)    \
+  int SaveLoad::Load##NAME() {       \
+    return LoadGuardedInt(KEY);      \
+  }                                  \
+  void SaveLoad::Save##NAME(int v) { \
+    SaveGuardedInt(KEY, v);          \
+  }
 VP_COUNTER_KEY(CollectStar, SaveID::CollectStar)
 VP_COUNTER_KEY(PassLevel, SaveID::PassLevel)
 VP_COUNTER_KEY(CollectMagnet, SaveID::CollectMagnet)
@@ -191,7 +246,9 @@ std::string SaveLoad::LoadCodeLanguage() {
   return s;
 }
 
-void SaveLoad::SaveCodeLanguage() { SaveLoadData::SaveData(SaveID::CodeLanguage, Modules::codeLanguage, false); }
+void SaveLoad::SaveCodeLanguage() {
+  SaveLoadData::SaveData(SaveID::CodeLanguage, Modules::codeLanguage, false);
+}
 
 void SaveLoad::LoadAudioSetting() {
   Modules::soundSetting = LoadInt(SaveID::SoundSetting, 1);

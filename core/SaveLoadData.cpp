@@ -74,11 +74,19 @@ const SaveLoadData::Cipher& SaveLoadData::cipher() {
   return c;
 }
 
-bool SaveLoadData::ready() { return cipher().ok; }
-const std::string& SaveLoadData::khoaBiMat() { return cipher().key; }
-const std::string& SaveLoadData::banKyTu() { return cipher().table; }
+bool SaveLoadData::ready() {
+  return cipher().ok;
+}
+const std::string& SaveLoadData::khoaBiMat() {
+  return cipher().key;
+}
+const std::string& SaveLoadData::banKyTu() {
+  return cipher().table;
+}
 
-int SaveLoadData::IndexOf(char ch) { return cipher().index[static_cast<unsigned char>(ch)]; }
+int SaveLoadData::IndexOf(char ch) {
+  return cipher().index[static_cast<unsigned char>(ch)];
+}
 
 std::vector<int> SaveLoadData::ViTriPhanTuKhoa(const std::string& chuoi, const std::string& khoa) {
   const size_t n = chuoi.size();

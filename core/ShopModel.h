@@ -27,8 +27,8 @@ struct Shop_Upgrade {
   std::string name;
   std::string sprItem;  // may be empty
   TYPE type{};
-  std::string Desc;  // its text holds the placeholder "[?]"
-  int levelCurent = 0;  // live state, 0..5
+  std::string Desc;                          // its text holds the placeholder "[?]"
+  int levelCurent = 0;                       // live state, 0..5
   std::vector<Level_Upgrade> level_upgrade;  // entry L describes level L
 
   int cost() const { return entry().costItem; }

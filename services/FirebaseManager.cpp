@@ -22,7 +22,9 @@ void FirebaseManager::Awake() {
   if (gameObject()) vp::Engine::Get().DontDestroyOnLoad(gameObject());
 }
 
-std::filesystem::path FirebaseManager::LogPath() { return vp::Paths::DataDir() / kLogFile; }
+std::filesystem::path FirebaseManager::LogPath() {
+  return vp::Paths::DataDir() / kLogFile;
+}
 
 bool FirebaseManager::LogEvent(const std::string& name, const std::map<std::string, std::string>& params) {
   vp::OrderedJson line;
@@ -47,21 +49,40 @@ bool FirebaseManager::LogEvent(const std::string& name, const std::map<std::stri
   return true;
 }
 
-void FirebaseManager::LogEventStartTutorial() { LogEvent("Start_Tutorial"); }
-void FirebaseManager::LogEventFinishTutorial() { LogEvent("Finish_Tutorial"); }
-void FirebaseManager::LevelStart(int lv, const std::string& prefix) { LogEvent(prefix + std::to_string(lv)); }
-void FirebaseManager::LevelEnd(int lv, const std::string& prefix) { LogEvent(prefix + std::to_string(lv)); }
-void FirebaseManager::LevelDie(int lv, const std::string& prefix) { LogEvent(prefix + std::to_string(lv)); }
+void FirebaseManager::LogEventStartTutorial() {
+  LogEvent("Start_Tutorial");
+}
+void FirebaseManager::LogEventFinishTutorial() {
+  LogEvent("Finish_Tutorial");
+}
+void FirebaseManager::LevelStart(int lv, const std::string& prefix) {
+  LogEvent(prefix + std::to_string(lv));
+}
+void FirebaseManager::LevelEnd(int lv, const std::string& prefix) {
+  LogEvent(prefix + std::to_string(lv));
+}
+void FirebaseManager::LevelDie(int lv, const std::string& prefix) {
+  LogEvent(prefix + std::to_string(lv));
+}
 
 void FirebaseManager::LogUserLevel() {
-  const auto open = std::count_if(Modules::dataLevel.begin(), Modules::dataLevel.end(), [](int v) { return v != -1; });
+  const auto open =
+      std::count_if(Modules::dataLevel.begin(), Modules::dataLevel.end(), [](int v) { return v != -1; });
   LogEvent("Level_User_" + std::to_string(open));
 }
 
-void FirebaseManager::LogEventEarnBanana(const std::string& label) { LogEvent("Banana_Earn_" + label); }
-void FirebaseManager::LogEventSpentBanana(const std::string& label) { LogEvent("Banana_Spent_" + label); }
-void FirebaseManager::LogEventSessionTime_On_day(const std::string& bucket) { LogEvent("Session_Time_Day_" + bucket); }
+void FirebaseManager::LogEventEarnBanana(const std::string& label) {
+  LogEvent("Banana_Earn_" + label);
+}
+void FirebaseManager::LogEventSpentBanana(const std::string& label) {
+  LogEvent("Banana_Spent_" + label);
+}
+void FirebaseManager::LogEventSessionTime_On_day(const std::string& bucket) {
+  LogEvent("Session_Time_Day_" + bucket);
+}
 void FirebaseManager::LogEventSessionTime_One_Game(const std::string& bucket) {
   LogEvent("Session_Time_Game_" + bucket);
 }
-void FirebaseManager::LogEventSession_Open_Game(const std::string& n) { LogEvent("Session_Time_OpenGame_Day_" + n); }
+void FirebaseManager::LogEventSession_Open_Game(const std::string& n) {
+  LogEvent("Session_Time_OpenGame_Day_" + n);
+}

@@ -1,9 +1,8 @@
-#include "core/DataManager.h"
-
 #include <fstream>
 #include <map>
 
 #include "CoreFixture.h"
+#include "core/DataManager.h"
 #include "core/SaveID.h"
 #include "platform/core/Time.h"
 #include "services/FirebaseManager.h"
@@ -25,7 +24,8 @@ class DataManagerTest : public CoreFixture {
   std::map<std::string, std::string> Snapshot(const std::vector<std::string>& keys) {
     std::map<std::string, std::string> out;
     for (const auto& k : keys)
-      out[k] = vp::PrefStore::Get().GetString(k, "") + "|" + std::to_string(vp::PrefStore::Get().GetInt(k, -99));
+      out[k] =
+          vp::PrefStore::Get().GetString(k, "") + "|" + std::to_string(vp::PrefStore::Get().GetInt(k, -99));
     return out;
   }
   std::vector<std::string> Events() {
@@ -36,10 +36,20 @@ class DataManagerTest : public CoreFixture {
     return out;
   }
   static std::vector<std::string> DayKeys() {
-    return {SaveID::FirstOpenAppOnDay, SaveID::FreeSpin,  SaveID::Reward,      SaveID::SpecialSaled,
-            SaveID::TimeQuitSpin,      SaveID::TimeSpecialCDQuitGame, SaveID::canCDSpecial,
-            SaveID::LastDayReward,     SaveID::TimeOnDay, SaveID::NumberTimeUserPlayOnDay,
-            SaveID::Day_1,             SaveID::Day_7,     SaveID::ClearDaily,  SaveID::NumberReward,
+    return {SaveID::FirstOpenAppOnDay,
+            SaveID::FreeSpin,
+            SaveID::Reward,
+            SaveID::SpecialSaled,
+            SaveID::TimeQuitSpin,
+            SaveID::TimeSpecialCDQuitGame,
+            SaveID::canCDSpecial,
+            SaveID::LastDayReward,
+            SaveID::TimeOnDay,
+            SaveID::NumberTimeUserPlayOnDay,
+            SaveID::Day_1,
+            SaveID::Day_7,
+            SaveID::ClearDaily,
+            SaveID::NumberReward,
             SaveID::TimeOpenGame};
   }
   GameClock::TimePoint now_;
@@ -47,7 +57,8 @@ class DataManagerTest : public CoreFixture {
 
 TEST(GameClockText, WrittenTimesParseBackToTheSecond) {
   const auto t = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-  for (auto d : {std::chrono::seconds(0), std::chrono::seconds(-86400 * 200), std::chrono::seconds(86400 * 150)}) {
+  for (auto d :
+       {std::chrono::seconds(0), std::chrono::seconds(-86400 * 200), std::chrono::seconds(86400 * 150)}) {
     const auto p = GameClock::Parse(GameClock::ToText(t + d));
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(*p, t + d);
@@ -116,7 +127,8 @@ TEST_F(DataManagerTest, NewDayAfterTheSeventhGiftClearsTheCalendar) {
     vp::PrefStore::Get().DeleteAll();
     SetNow(GameClock::MakeLocal(2026, 4, 10));
     dm->SetBonusNewDay();
-    for (const char* k : {SaveID::Day_1, SaveID::Day_2, SaveID::Day_7}) vp::PrefStore::Get().SetString(k, "true");
+    for (const char* k : {SaveID::Day_1, SaveID::Day_2, SaveID::Day_7})
+      vp::PrefStore::Get().SetString(k, "true");
     vp::PrefStore::Get().SetString(flagKey, "true");
     vp::PrefStore::Get().SetInt(SaveID::NumberReward, 6);
     SetNow(GameClock::MakeLocal(2026, 4, 11));
@@ -138,9 +150,9 @@ TEST_F(DataManagerTest, NewDayAfterTheSeventhGiftClearsTheCalendar) {
 
 TEST_F(DataManagerTest, SessionBucketsAtTheirEdges) {
   const std::pair<double, const char*> cases[] = {
-      {0, "Under_5m"},   {299, "Under_5m"}, {299.9, "Under_5m"}, {300, "Over_5m"},  {599, "Over_5m"},
-      {600, "Over_10m"}, {900, "Over_15m"}, {1799, "Over_15m"},  {1800, "Over_30m"}, {3599.5, "Over_30m"},
-      {3600, "Over_1h"}, {90000, "Over_1h"}};
+      {0, "Under_5m"},    {299, "Under_5m"},    {299.9, "Under_5m"}, {300, "Over_5m"},
+      {599, "Over_5m"},   {600, "Over_10m"},    {900, "Over_15m"},   {1799, "Over_15m"},
+      {1800, "Over_30m"}, {3599.5, "Over_30m"}, {3600, "Over_1h"},   {90000, "Over_1h"}};
   for (auto [t, b] : cases) EXPECT_EQ(DataManager::SessionBucket(t), b) << t;
 }
 

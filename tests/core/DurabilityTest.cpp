@@ -18,9 +18,12 @@ constexpr const char* kKeys[] = {"DurCoins", "DurLevels", "DurFlag"};
 
 std::string ValueFor(int key, long i) {
   switch (key) {
-    case 0: return std::to_string(i * 7);
-    case 1: return std::to_string(i % 4) + ";-1;" + std::to_string(i);
-    default: return (i % 2) ? "1" : "0";
+    case 0:
+      return std::to_string(i * 7);
+    case 1:
+      return std::to_string(i % 4) + ";-1;" + std::to_string(i);
+    default:
+      return (i % 2) ? "1" : "0";
   }
 }
 

@@ -1,5 +1,3 @@
-#include "core/Language.h"
-
 #include <fstream>
 #include <set>
 
@@ -7,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/KeyLanguages.h"
 #include "core/LabelLanguages.h"
+#include "core/Language.h"
 #include "core/SaveID.h"
 
 namespace {
@@ -23,9 +22,9 @@ std::vector<int> EntriesUsed() {
 
 // Every key the code and the catalogues ask for.
 std::set<std::string> KeysUsed() {
-  std::set<std::string> keys = {KeyLanguages::SHOP_TITLE_SHOP,    KeyLanguages::SHOP_TITLE_ITEM,
-                                KeyLanguages::SHOP_TITLE_UPGRADE, KeyLanguages::SHOP_TITLE_SPECIAL,
-                                KeyLanguages::UNLOCK_OBJECT_TIP,  KeyLanguages::SHOP_UPGRADE_DESC,
+  std::set<std::string> keys = {KeyLanguages::SHOP_TITLE_SHOP,      KeyLanguages::SHOP_TITLE_ITEM,
+                                KeyLanguages::SHOP_TITLE_UPGRADE,   KeyLanguages::SHOP_TITLE_SPECIAL,
+                                KeyLanguages::UNLOCK_OBJECT_TIP,    KeyLanguages::SHOP_UPGRADE_DESC,
                                 KeyLanguages::SHOP_UPGRADE_DESC_MAX};
   ShopModel shop;
   EXPECT_TRUE(shop.Load());
@@ -107,7 +106,8 @@ TEST_F(LanguageTest, EveryUsedKeyExistsInBothLanguages) {
   shop.Load();
   for (Languages l : {Languages::en, Languages::vn}) {
     for (const auto& r : shop.shop_Upgrade_Items) EXPECT_NE(dicts[l][r.Desc].find("[?]"), std::string::npos);
-    for (const auto& r : shop.shop_Upgrade_Objects) EXPECT_NE(dicts[l][r.Desc].find("[?]"), std::string::npos);
+    for (const auto& r : shop.shop_Upgrade_Objects)
+      EXPECT_NE(dicts[l][r.Desc].find("[?]"), std::string::npos);
     EXPECT_NE(dicts[l][KeyLanguages::SHOP_UPGRADE_DESC_MAX].find("[?]"), std::string::npos);
   }
   // The Vietnamese texts are translations, not copies of the English ones.

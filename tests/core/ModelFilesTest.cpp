@@ -71,8 +71,9 @@ TEST_F(ModelFilesTest, RewardRuleOfTheCatalogue) {
 TEST_F(ModelFilesTest, MissionJsonUsesTheFieldNamesAndIntegerEnums) {
   MissonOnGameModel m;
   m.missionLevels.push_back(MissionLevel(
-      1, {MissionInfo(MISSION_TYPE::CollectBanana, 50, MISSON_STATE::Running,
-                      {MissionReward(MISSION_REWARD::Protect, 1), MissionReward(MISSION_REWARD::Banana, 50)})}));
+      1,
+      {MissionInfo(MISSION_TYPE::CollectBanana, 50, MISSON_STATE::Running,
+                   {MissionReward(MISSION_REWARD::Protect, 1), MissionReward(MISSION_REWARD::Banana, 50)})}));
   EXPECT_EQ(m.ToJson().dump(),
             R"({"missionLevels":[{"level":1,"missionInfos":[{"TYPE":0,"numberNeed":50,"State":0,)"
             R"("ItemRewards":[{"TYPE":3,"number":1},{"TYPE":0,"number":50}]}]}]})");
@@ -203,7 +204,8 @@ TEST_F(ModelFilesTest, ReplacementIsNeverTornByAKill) {
     ::waitpid(pid, &status, 0);
     auto text = vp::ReadFile(MissionFile());
     ASSERT_TRUE(text.has_value()) << "round " << round;
-    EXPECT_TRUE(*text == smallText || *text == bigText) << "round " << round << ": " << text->size() << " bytes";
+    EXPECT_TRUE(*text == smallText || *text == bigText)
+        << "round " << round << ": " << text->size() << " bytes";
   }
 }
 

@@ -1,7 +1,6 @@
-#include "core/Modules.h"
-
 #include "CoreFixture.h"
 #include "core/DataManager.h"
+#include "core/Modules.h"
 #include "core/PersistentManagers.h"
 #include "core/SaveID.h"
 #include "platform/core/Application.h"
@@ -34,7 +33,8 @@ TEST_F(ModulesTest, EmptyStoreLoadsTheFirstLaunchState) {
                  Modules::megaSale, Modules::waterBounce, Modules::airBounce})
     EXPECT_FALSE(f);
   EXPECT_EQ(Modules::codeLanguage, "VN");
-  for (int* v : {&Modules::totalMagnet(), &Modules::totalReborn(), &Modules::levelSuft(), &Modules::levelPogo()})
+  for (int* v :
+       {&Modules::totalMagnet(), &Modules::totalReborn(), &Modules::levelSuft(), &Modules::levelPogo()})
     EXPECT_EQ(*v, 0);
   // The Vietnamese numbered texts are loaded with their fonts and the flags of both languages.
   ASSERT_GT(Modules::listTextFont.size(), 36u);

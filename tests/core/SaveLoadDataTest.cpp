@@ -1,9 +1,8 @@
-#include "core/SaveLoadData.h"
-
 #include <string>
 #include <vector>
 
 #include "CoreFixture.h"
+#include "core/SaveLoadData.h"
 
 namespace {
 
@@ -26,8 +25,15 @@ TEST(SaveLoadDataCipher, CheckCopiesKeepTheirFirstReleaseForm) {
 
 TEST(SaveLoadDataCipher, RoundTripKeepsTextAndLength) {
   const std::string& k = SaveLoadData::khoaBiMat();
-  const std::vector<std::string> cases = {"", "0", "7", "-1", "2147483647", "-2147483648",
-                                          "0;-1;-1;-1;3;2", "abcXYZ,./;-", std::string(500, '9'),
+  const std::vector<std::string> cases = {"",
+                                          "0",
+                                          "7",
+                                          "-1",
+                                          "2147483647",
+                                          "-2147483648",
+                                          "0;-1;-1;-1;3;2",
+                                          "abcXYZ,./;-",
+                                          std::string(500, '9'),
                                           SaveLoadData::banKyTu()};
   for (const std::string& plain : cases) {
     const std::string enc = SaveLoadData::MaHoaVigenere(plain, k);
@@ -67,9 +73,8 @@ TEST(SaveLoadDataCipher, RejectsBadSettings) {
   dup[1] = dup[0];
   struct Case {
     std::string key, table;
-  } cases[] = {{"kovrin", table.substr(1)}, {"kovrin", dup},          {"Kovrin", table},
-               {"kovri", table},            {"kovrin1", table},       {"kov;in", table},
-               {"kovrin", table + "!"}};
+  } cases[] = {{"kovrin", table.substr(1)}, {"kovrin", dup},   {"Kovrin", table},      {"kovri", table},
+               {"kovrin1", table},          {"kov;in", table}, {"kovrin", table + "!"}};
   for (const Case& c : cases) {
     std::string why;
     EXPECT_FALSE(SaveLoadData::ValidCipher(c.key, c.table, &why)) << c.key;
@@ -82,7 +87,8 @@ TEST_F(StoreTest, GuardedValuesRoundTripAcrossARestart) {
   SaveLoadData::SaveData("Plain", "hello world", false);
   Reopen();
   EXPECT_EQ(SaveLoadData::LoadData("Coins", true), "1250");
-  EXPECT_EQ(vp::PrefStore::Get().GetString("Coinsmh"), SaveLoadData::MaHoaVigenere("1250", SaveLoadData::khoaBiMat()));
+  EXPECT_EQ(vp::PrefStore::Get().GetString("Coinsmh"),
+            SaveLoadData::MaHoaVigenere("1250", SaveLoadData::khoaBiMat()));
   EXPECT_EQ(SaveLoadData::LoadData("Plain", false), "hello world");
   EXPECT_FALSE(vp::PrefStore::Get().HasKey("Plainmh"));
 }
@@ -96,7 +102,8 @@ TEST_F(StoreTest, UnverifiedValuesReadAsAbsent) {
       {"check copy edited", [] { vp::PrefStore::Get().SetString("Vmh", "zzzz"); }},
       {"check copy missing", [] { vp::PrefStore::Get().DeleteKey("Vmh"); }},
       {"plain copy missing", [] { vp::PrefStore::Get().DeleteKey("V"); }},
-      {"check copy of another value", [] {
+      {"check copy of another value",
+       [] {
          vp::PrefStore::Get().SetString("Vmh", SaveLoadData::MaHoaVigenere("41", SaveLoadData::khoaBiMat()));
        }},
   };

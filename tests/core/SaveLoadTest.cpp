@@ -1,11 +1,10 @@
-#include "core/SaveLoad.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "CoreFixture.h"
 #include "core/SaveID.h"
+#include "core/SaveLoad.h"
 #include "core/SaveLoadData.h"
 #include "platform/core/Application.h"
 
@@ -36,17 +35,20 @@ struct FlagKey {
 };
 
 std::vector<FlagKey> Flags() {
-  return {{SaveID::FirstRecharge, SaveLoad::LoadFirstRecharge, &Modules::firstRecharge, SaveLoad::SaveFirstRecharge},
-          {SaveID::GetFirstRecharge, SaveLoad::LoadGetFirstRecharge, &Modules::getFirstRecharge,
-           SaveLoad::SaveGetFirstRecharge},
-          {SaveID::RateApp, SaveLoad::LoadRateApp, &Modules::rateApp, SaveLoad::SaveRateApp},
-          {SaveID::FirstTutorial, SaveLoad::LoadFirstTutorial, &Modules::firstTutorial, SaveLoad::SaveFirstTutorial},
-          {SaveID::LuckyCharm, SaveLoad::LoadLuckyCharm, &Modules::luckyCharm, SaveLoad::SaveLuckyCharm},
-          {SaveID::GoldenBanana, SaveLoad::LoadGoldenBanana, &Modules::goldenBanana, SaveLoad::SaveGoldenBanana},
-          {SaveID::RemoveAds, SaveLoad::LoadRemoveAds, &Modules::removeAds, SaveLoad::SaveRemoveAds},
-          {SaveID::MegaSale, SaveLoad::LoadMegaSale, &Modules::megaSale, SaveLoad::SaveMegaSale},
-          {SaveID::WaterBounce, SaveLoad::LoadWaterBounce, &Modules::waterBounce, SaveLoad::SaveWaterBounce},
-          {SaveID::AirBounce, SaveLoad::LoadAirBounce, &Modules::airBounce, SaveLoad::SaveAirBounce}};
+  return {
+      {SaveID::FirstRecharge, SaveLoad::LoadFirstRecharge, &Modules::firstRecharge,
+       SaveLoad::SaveFirstRecharge},
+      {SaveID::GetFirstRecharge, SaveLoad::LoadGetFirstRecharge, &Modules::getFirstRecharge,
+       SaveLoad::SaveGetFirstRecharge},
+      {SaveID::RateApp, SaveLoad::LoadRateApp, &Modules::rateApp, SaveLoad::SaveRateApp},
+      {SaveID::FirstTutorial, SaveLoad::LoadFirstTutorial, &Modules::firstTutorial,
+       SaveLoad::SaveFirstTutorial},
+      {SaveID::LuckyCharm, SaveLoad::LoadLuckyCharm, &Modules::luckyCharm, SaveLoad::SaveLuckyCharm},
+      {SaveID::GoldenBanana, SaveLoad::LoadGoldenBanana, &Modules::goldenBanana, SaveLoad::SaveGoldenBanana},
+      {SaveID::RemoveAds, SaveLoad::LoadRemoveAds, &Modules::removeAds, SaveLoad::SaveRemoveAds},
+      {SaveID::MegaSale, SaveLoad::LoadMegaSale, &Modules::megaSale, SaveLoad::SaveMegaSale},
+      {SaveID::WaterBounce, SaveLoad::LoadWaterBounce, &Modules::waterBounce, SaveLoad::SaveWaterBounce},
+      {SaveID::AirBounce, SaveLoad::LoadAirBounce, &Modules::airBounce, SaveLoad::SaveAirBounce}};
 }
 
 struct CounterKey {
@@ -208,18 +210,20 @@ TEST_F(SaveLoadTest, LanguageCodeComesFromTheDeviceOnFirstLaunch) {
 }
 
 TEST(SaveLoadCodes, CountryCodesOfSystemLanguages) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Afrikaans", "ZA"}, {"Basque", "US"},       {"English", "US"},        {"Catalan", "ES"},
-      {"Chinese", "CN"},   {"ChineseTraditional", "CN"}, {"Czech", "HK"},    {"Greek", "JR"},
-      {"Faroese", "FU"},   {"SerboCroatian", "SP"}, {"Vietnamese", "VN"},    {"Unknown", "EN"},
-      {"Esperanto", "EN"}, {"", "EN"}};
+  const std::pair<const char*, const char*> cases[] = {{"Afrikaans", "ZA"},  {"Basque", "US"},
+                                                       {"English", "US"},    {"Catalan", "ES"},
+                                                       {"Chinese", "CN"},    {"ChineseTraditional", "CN"},
+                                                       {"Czech", "HK"},      {"Greek", "JR"},
+                                                       {"Faroese", "FU"},    {"SerboCroatian", "SP"},
+                                                       {"Vietnamese", "VN"}, {"Unknown", "EN"},
+                                                       {"Esperanto", "EN"},  {"", "EN"}};
   for (auto [lang, code] : cases) EXPECT_EQ(SaveLoad::ToCountryCode(lang), code) << lang;
   EXPECT_EQ(SaveLoad::COUTRY_CODES().size(), 43u);
 }
 
 TEST_F(SaveLoadTest, DeviceLanguageIsReadFromThePlatform) {
-  const std::pair<const char*, const char*> cases[] = {{"vi", "VN"}, {"en", "US"}, {"de", "DE"}, {"zh", "CN"},
-                                                       {"xx", "EN"}, {"", "EN"}};
+  const std::pair<const char*, const char*> cases[] = {{"vi", "VN"}, {"en", "US"}, {"de", "DE"},
+                                                       {"zh", "CN"}, {"xx", "EN"}, {"", "EN"}};
   SaveLoad::systemLanguage = SaveLoad::DefaultSystemLanguage;
   for (auto [iso, code] : cases) {
     vp::Application::SetSystemLanguage(iso);
