@@ -1,11 +1,27 @@
 #include "app/ComponentFactory.h"
 
+#include "app/demo/EngineDemo.h"
+#include "core/PersistentManagers.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UIComponents.h"
+
 namespace vp {
 
 void RegisterAllComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  // Engine layer.
+  RegisterPhysicsComponents();
+  RegisterRenderComponents();
+  RegisterUIComponents();
+  RegisterAudioComponents();
+  // Demos.
+  RegisterDemoComponents();
+  // Game.
+  RegisterCoreComponents();
 }
 
 }  // namespace vp
