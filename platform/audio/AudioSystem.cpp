@@ -17,7 +17,8 @@
 namespace vp {
 namespace {
 constexpr int kChannels = 32;
-}
+constexpr uintmax_t kDecodeAtLoadBytes = 1 << 20;
+}  // namespace
 
 AudioSystem::AudioSystem() {
   if (Engine::Exists() && !Engine::Get().config().headless) OpenDevice();
@@ -61,11 +62,14 @@ AudioClipPtr AudioSystem::Load(const std::string& path) {
   if (path.empty()) return nullptr;
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
   AudioClipPtr clip;
-  if (auto file = Resources::Find(path, {".wav", ".ogg", ""}))
+  if (auto file = Resources::Find(path, {".wav", ".ogg", ""})) {
     clip = AudioClip::FromFile(path, *file);
-  else
+    // Effects decode now so their first play does not wait; long music decodes when first played.
+    std::error_code ec;
+    if (clip && deviceOpen_ && std::filesystem::file_size(*file, ec) < kDecodeAtLoadBytes) clip->Decode();
+  } else {
     Log::Error("audio: clip \"", path, "\" not found under the asset roots");
-  if (clip && deviceOpen_) clip->Decode();
+  }
   cache_[path] = clip;
   return clip;
 }
