@@ -176,6 +176,20 @@ def near():
         hl.append(f'<path d="M{x:.1f} {395+r.uniform(-8,8):.1f} q12 -14 28 -14" fill="none" stroke="#7CB342" stroke-width="5" stroke-linecap="round" opacity="0.7"/>')
         x += r.uniform(70, 120)
     band += "\n" + "".join(hl)
+    # flowers dotted over the bushes: the warm accents of the palette
+    flowers = []
+    fr = random.Random(21)
+    x = 30
+    while x < W - 30:
+        cx, cy = x, fr.uniform(392, 440)
+        colour = fr.choice(["#FF8A3D", "#FFD54F", "#F06292"])
+        petals = "".join(
+            f'<circle cx="{cx + 7 * math.cos(a):.1f}" cy="{cy + 7 * math.sin(a):.1f}" r="5.5"/>'
+            for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)])
+        flowers.append(f'<g fill="{colour}" stroke="#1B3A22" stroke-width="2.5">{petals}</g>'
+                       f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="4" fill="#FFF3D6" stroke="#1B3A22" stroke-width="2"/>')
+        x += fr.uniform(70, 150)
+    band += "\n" + "".join(flowers)
     out.append(plain("bushes", band))
     # front leaves along the bottom
     leaves = []
