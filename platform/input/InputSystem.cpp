@@ -44,6 +44,14 @@ void InputSystem::RemoveResizeListener(int id) {
   std::erase_if(resizeListeners_, [id](auto& p) { return p.first == id; });
 }
 
+int InputSystem::AddSdlListener(SdlListener f) {
+  sdlListeners_.emplace_back(nextListener_, std::move(f));
+  return nextListener_++;
+}
+void InputSystem::RemoveSdlListener(int id) {
+  std::erase_if(sdlListeners_, [id](auto& p) { return p.first == id; });
+}
+
 void InputSystem::Notify(PointerEventKind k, Vec2 pos, int finger) {
   if (pointerListeners_.empty()) return;
   auto listeners = pointerListeners_;  // a listener may add or remove listeners

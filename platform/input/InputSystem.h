@@ -50,6 +50,9 @@ class InputSystem : public EngineSystem {
   };
   using PointerListener = std::function<void(PointerEventKind, Vec2, int finger)>;
   using ResizeListener = std::function<void(int width, int height)>;
+  // Sees every SDL event before it is translated; returning true consumes it (the renderer's
+  // F11 / Alt+Enter fullscreen toggle, for one).
+  using SdlListener = std::function<bool(const SDL_Event&)>;
 
   InputSystem();
   ~InputSystem() override;
@@ -90,6 +93,8 @@ class InputSystem : public EngineSystem {
   void RemovePointerListener(int id);
   int AddResizeListener(ResizeListener f);
   void RemoveResizeListener(int id);
+  int AddSdlListener(SdlListener f);
+  void RemoveSdlListener(int id);
 
  private:
   template <size_t N>
@@ -152,6 +157,7 @@ class InputSystem : public EngineSystem {
   int nextListener_ = 1;
   std::vector<std::pair<int, PointerListener>> pointerListeners_;
   std::vector<std::pair<int, ResizeListener>> resizeListeners_;
+  std::vector<std::pair<int, SdlListener>> sdlListeners_;
 };
 
 }  // namespace vp

@@ -127,6 +127,11 @@ void InputSystem::Pump() {
     }
     // Controllers present at start arrive as SDL_CONTROLLERDEVICEADDED events.
   }
+  if (!window_) {
+    // The renderer's window, before any of its events named it (one window: the first ids).
+    for (Uint32 id = 1; id <= 4 && !window_; ++id)
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) AttachWindow(w);
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleSdlEvent(e);
 }
@@ -182,6 +187,12 @@ int InputSystem::FingerId(long long sdlFinger, bool release) {
 
 void InputSystem::HandleSdlEvent(const SDL_Event& e) {
   using T = Event::Type;
+  if (!sdlListeners_.empty()) {
+    auto listeners = sdlListeners_;
+    bool consumed = false;
+    for (auto& [id, f] : listeners) consumed = f(e) || consumed;
+    if (consumed) return;
+  }
   Event out;
   auto windowOf = [this](Uint32 id) {
     SDL_Window* w = SDL_GetWindowFromID(id);

@@ -310,6 +310,16 @@ TEST(InputSdl, EventsTranslateToScreenPixelsKeysAndAppEvents) {
   e.key.repeat = 1;
   e.key.keysym.sym = SDLK_p;  // auto-repeat is not a press
   in.HandleSdlEvent(e);
+  // A listener that consumes an event keeps it from the game (the renderer's F11).
+  std::vector<Uint32> seen;
+  in.AddSdlListener([&](const SDL_Event& ev) {
+    seen.push_back(ev.type);
+    return ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11;
+  });
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_F11;
+  in.HandleSdlEvent(e);
   e = {};
   e.type = SDL_CONTROLLERBUTTONDOWN;
   e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
@@ -322,6 +332,8 @@ TEST(InputSdl, EventsTranslateToScreenPixelsKeysAndAppEvents) {
   EXPECT_TRUE(Input::GetActionDown(Action::Tap));
   EXPECT_FALSE(Input::GetKey(Key::P));
   EXPECT_TRUE(Input::GetActionDown(Action::Pause)) << "controller Start";
+  EXPECT_FALSE(Input::GetKey(Key::F11));
+  EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN, SDL_CONTROLLERBUTTONDOWN}));
   EXPECT_EQ(Input::mousePosition(), Vec2(100, 700)) << "origin bottom-left";
   EXPECT_EQ(Input::touchCount(), 0);
 

@@ -42,8 +42,9 @@ TEST_F(InputWindowTest, WindowedRunsPumpSdlEventsAtTheStartOfTheFrame) {
   EngineConfig cfg;
   cfg.headless = false;
   EngineScope scope(cfg);
-  Input::system().AttachWindow(window_);
-  EXPECT_EQ(Input::screenSize(), Vec2(800, 600));
+  Input::system();
+  scope->Step(1.0 / 60);
+  EXPECT_EQ(Input::screenSize(), Vec2(800, 600)) << "the window is found without being named";
   PushKey(SDLK_RIGHT, true);
   SDL_Event e{};
   e.type = SDL_MOUSEBUTTONDOWN;
