@@ -25,6 +25,7 @@ void InputSystem::SetScreenSize(int w, int h) {
   if (w == screenW_ && h == screenH_) return;
   screenW_ = w;
   screenH_ = h;
+  if (!window_) windowPointsH_ = static_cast<float>(h) / pixelsPerPoint_;  // no window to ask
   auto listeners = resizeListeners_;
   for (auto& [id, f] : listeners) f(w, h);
 }

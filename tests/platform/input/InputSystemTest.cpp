@@ -360,4 +360,15 @@ TEST(InputSdl, EventsTranslateToScreenPixelsKeysAndAppEvents) {
   scope->Step(1.0 / 60);
   EXPECT_EQ(app->calls, (std::vector<std::string>{"unfocus", "pause"}));
   EXPECT_TRUE(scope->quitRequested());
+
+  // A new screen size flips the mouse against the new height.
+  Input::InjectResize(1920, 1080);
+  scope->Step(1.0 / 60);
+  e = {};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 5;
+  e.motion.y = 80;
+  in.HandleSdlEvent(e);
+  scope->Step(1.0 / 60);
+  EXPECT_EQ(Input::mousePosition(), Vec2(5, 1000));
 }
