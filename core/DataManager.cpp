@@ -166,6 +166,10 @@ void DataManager::OnApplicationQuit() {
   Store().Save();
 }
 
+void DataManager::OnApplicationPause(bool paused) {
+  if (paused && Instance == this) Store().Save();
+}
+
 fs::path DataManager::ModelPath(const std::string& name) {
   return vp::Paths::DataDir() / (std::string(linkSave) + name + fileExtension);
 }

@@ -54,6 +54,8 @@ class DataManager : public vp::Component {
   void Awake() override;
   void Start() override;
   void OnApplicationQuit() override;
+  // A paused app may be killed without a quit: the plain keys written so far go to disk.
+  void OnApplicationPause(bool paused) override;
 
   // Loads the catalogue assets (shop, missions, rides) into the models; Awake does it.
   void LoadCatalogues();

@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Trace.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
@@ -137,7 +138,10 @@ void SaveLoadData::SaveData(const std::string& varName, const std::string& data,
   vp::PrefStore& store = vp::PrefStore::Get();
   store.SetString(varName, data);
   if (MaHoa) store.SetString(varName + kCheckSuffix, MaHoaVigenere(data, khoaBiMat()));
-  if (!store.Save()) vp::Log::Error("saving ", varName, " did not reach the disk");
+  const bool saved = store.Save();
+  if (!saved) vp::Log::Error("saving ", varName, " did not reach the disk");
+  if (vp::Trace::enabled())
+    vp::Trace::Event("save", {{"key", varName}, {"guarded", MaHoa}, {"durable", saved}});
 }
 
 std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {

@@ -96,4 +96,12 @@ TEST_F(LaunchTest, QuitKeepsTheSavedProgressAndCountsTheDay) {
   EXPECT_EQ(vp::PrefStore::Get().GetInt(SaveID::NumberTimeUserPlayOnDay), 2);
 }
 
+TEST_F(LaunchTest, PauseWritesThePlainKeysToDisk) {
+  Launch(false);
+  vp::PrefStore::Get().SetString(SaveID::Tutorial, SaveID::True);
+  vp::Engine::Get().SendApplicationPause(true);
+  Reopen();  // killed while paused
+  EXPECT_FALSE(Modules::tutorial());
+}
+
 }  // namespace
