@@ -143,6 +143,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
   return s;
 }
 
+std::string_view InputScript::CommandName(Command c) {
+  for (const auto& k : kCommands)
+    if (k.command == c) return k.name;
+  return {};
+}
+
 InputScript InputScript::LoadFile(const std::filesystem::path& file) {
   auto text = ReadFile(file);
   if (!text) {

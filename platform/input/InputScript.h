@@ -28,6 +28,7 @@
 // lines are reported with their line number and skipped.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -67,6 +68,7 @@ class InputScript {
   static InputScript Parse(const std::string& text, const std::string& source = "input");
   // Reads and parses a file; a missing file is one error and an empty script.
   static InputScript LoadFile(const std::filesystem::path& file);
+  static std::string_view CommandName(Command c);  // as written in scripts
 
   std::vector<Event> events;          // in time order
   std::vector<std::string> errors;    // "source:line: message", malformed lines (skipped)

@@ -1,6 +1,7 @@
 #include "platform/input/InputScriptPlayer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Trace.h"
 
 namespace vp {
 namespace {
@@ -44,6 +45,11 @@ void InputScriptPlayer::Fire(const InputScript::Event& ev, long frame) {
   InputSystem* input = Engine::Get().System<InputSystem>();
   Vec2 screen = input->screenSize();
   Vec2 at = ev.hasPos ? ev.pos : screen * 0.5f;
+  if (Trace::enabled()) {
+    Json fields{{"command", InputScript::CommandName(ev.command)}, {"line", ev.line}};
+    if (ev.hasPos) fields["pos"] = {ev.pos.x, ev.pos.y};
+    Trace::Event("input_script", std::move(fields));
+  }
   InputSystem::Event e;
   switch (ev.command) {
     case C::Press:

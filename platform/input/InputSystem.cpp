@@ -235,6 +235,7 @@ void InputSystem::ApplyPointer(const Event& e) {
 void InputSystem::ReleaseEverything() {
   for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) keys_.Set(k, false);
   padCount_.fill(0);
+  stick_.fill(false);
   for (int b = 0; b < 3; ++b) {
     if (mouseHeld_[b] && b == 0) Notify(PointerEventKind::Up, mousePos_, kMouseFinger);
     mouseHeld_[b] = false;

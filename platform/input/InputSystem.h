@@ -153,6 +153,9 @@ class InputSystem : public EngineSystem {
   bool minimized_ = false;
   SDL_Window* window_ = nullptr;
   bool openedControllers_ = false;
+  // The left stick pushed far enough counts as the d-pad: up, down, left, right.
+  std::array<bool, 4> stick_{};
+  void StickAxis(bool vertical, int value);
   std::vector<void*> controllers_;
   int nextListener_ = 1;
   std::vector<std::pair<int, PointerListener>> pointerListeners_;

@@ -185,6 +185,25 @@ int InputSystem::FingerId(long long sdlFinger, bool release) {
   return id;
 }
 
+void InputSystem::StickAxis(bool vertical, int value) {
+  // Pressed past half way, let go under a third: a resting stick never flickers.
+  constexpr int kPress = 16384, kRelease = 10923;
+  const PadButton minus = vertical ? PadButton::DpadUp : PadButton::DpadLeft;
+  const PadButton plus = vertical ? PadButton::DpadDown : PadButton::DpadRight;  // SDL's y grows down
+  const size_t base = vertical ? 0 : 2;
+  auto set = [&](size_t i, PadButton b, bool on) {
+    if (stick_[i] == on) return;
+    stick_[i] = on;
+    Event ev;
+    ev.type = Event::Type::Pad;
+    ev.pad = b;
+    ev.down = on;
+    Enqueue(ev);
+  };
+  set(base, minus, stick_[base] ? value < -kRelease : value <= -kPress);
+  set(base + 1, plus, stick_[base + 1] ? value > kRelease : value >= kPress);
+}
+
 void InputSystem::HandleSdlEvent(const SDL_Event& e) {
   using T = Event::Type;
   if (!sdlListeners_.empty()) {
@@ -303,6 +322,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
           std::erase(controllers_, static_cast<void*>(c));
           SDL_GameControllerClose(c);
         }
+        stick_.fill(false);
         // Buttons held on the lost controller must not stay down.
         for (size_t b = 0; b < padCount_.size(); ++b)
           if (padCount_[b] > 0) {
@@ -313,6 +333,10 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
             Enqueue(up);
           }
       }
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        StickAxis(e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY, e.caxis.value);
       return;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:

@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
@@ -212,4 +214,26 @@ TEST(InputScriptPlayback, MissingFileIsOneErrorAndPlaysNothing) {
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("/nonexistent/replay.txt"), std::string::npos);
   EXPECT_TRUE(scope->System<InputScriptPlayer>()->done());
+}
+
+TEST(InputScriptPlayback, FiredEventsGoToTheTrace) {
+  auto file =
+      std::filesystem::temp_directory_path() / ("vp-input-trace-" + std::to_string(::getpid()) + ".jsonl");
+  EngineScope scope;
+  ASSERT_TRUE(Trace::Open(file.string()));
+  scope->System<InputScriptPlayer>()->Load(InputScript::Parse("0.05 tap 10 20\n0.1 pause\n"));
+  scope->StepFrames(10);
+  Trace::Close();
+  std::vector<Json> lines;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) lines.push_back(Json::parse(l));
+  std::filesystem::remove(file);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["event"], "input_script");
+  EXPECT_EQ(lines[0]["command"], "tap");
+  EXPECT_EQ(lines[0]["line"], 1);
+  EXPECT_EQ(lines[0]["pos"], Json::array({10, 20}));
+  EXPECT_EQ(lines[0]["frame"], 2);
+  EXPECT_EQ(lines[1]["command"], "pause");
+  EXPECT_EQ(lines[1]["frame"], 5);
 }

@@ -372,3 +372,39 @@ TEST(InputSdl, EventsTranslateToScreenPixelsKeysAndAppEvents) {
   scope->Step(1.0 / 60);
   EXPECT_EQ(Input::mousePosition(), Vec2(5, 1000));
 }
+
+TEST(InputSdl, LeftStickActsAsTheDpadWithoutFlickering) {
+  EngineScope scope;
+  InputSystem& in = Input::system();
+  auto axis = [&](Uint8 which, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = which;
+    e.caxis.value = static_cast<Sint16>(value);
+    in.HandleSdlEvent(e);
+    scope->Step(1.0 / 60);
+  };
+  std::string seen;
+  auto note = [&] {
+    seen += Input::GetActionDown(Action::SwipeDown) ? 'D' : Input::GetActionUp(Action::SwipeDown) ? 'u' : '.';
+    seen += Input::GetActionDown(Action::SwipeRight) ? 'R'
+            : Input::GetActionUp(Action::SwipeRight) ? 'r'
+                                                     : '.';
+    seen += ' ';
+  };
+  const std::pair<Uint8, int> moves[] = {
+      {SDL_CONTROLLER_AXIS_LEFTY, 10000},   // a third of the way: nothing yet
+      {SDL_CONTROLLER_AXIS_LEFTY, 20000},   // past half: down
+      {SDL_CONTROLLER_AXIS_LEFTY, 12000},   // coming back, still over a third: held
+      {SDL_CONTROLLER_AXIS_LEFTY, 20000},   // no second press
+      {SDL_CONTROLLER_AXIS_LEFTY, 3000},    // let go
+      {SDL_CONTROLLER_AXIS_LEFTX, 32767},   // right
+      {SDL_CONTROLLER_AXIS_LEFTX, -32768},  // straight over to the left: right ends
+  };
+  for (auto [a, v] : moves) {
+    axis(a, v);
+    note();
+  }
+  EXPECT_EQ(seen, ".. D. .. .. u. .R .r ");
+  EXPECT_TRUE(in.PadHeld(PadButton::DpadLeft));
+}
