@@ -29,14 +29,18 @@ Vec2 Sample(const BoneTimeline& tl, int i, float t) {
 }  // namespace
 
 void Animation::Apply(Skeleton& skeleton, float time, bool loop) const {
+  if (!std::isfinite(time)) time = 0;
   if (loop && duration > 0) {
     time = std::fmod(time, duration);
     if (time < 0) time += duration;
   } else {
     time = std::clamp(time, 0.0f, duration);
   }
+  // Skeletons of other data are tolerated: timelines past its bones or slots are skipped.
   std::vector<Bone>& bones = skeleton.bones();
+  std::vector<Slot>& slots = skeleton.slots();
   for (const BoneTimeline& tl : boneTimelines) {
+    if (tl.bone >= static_cast<int>(bones.size())) continue;
     Bone& b = bones[tl.bone];
     const BoneData& setup = *b.data;
     int i = KeyAt(tl.times, time);
@@ -58,12 +62,13 @@ void Animation::Apply(Skeleton& skeleton, float time, bool loop) const {
       }
     }
   }
-  std::vector<Slot>& slots = skeleton.slots();
   for (const AttachmentTimeline& tl : attachmentTimelines) {
+    if (tl.slot >= static_cast<int>(slots.size())) continue;
     int i = KeyAt(tl.times, time);
     skeleton.SetAttachment(tl.slot, i < 0 ? slots[tl.slot].data->attachment : tl.names[i]);
   }
   for (const ColorTimeline& tl : colorTimelines) {
+    if (tl.slot >= static_cast<int>(slots.size())) continue;
     Slot& s = slots[tl.slot];
     int i = KeyAt(tl.times, time);
     if (i < 0) {

@@ -59,7 +59,8 @@ void AnimationState::ClearTrack() {
 void AnimationState::Update(float delta) {
   if (!playing_) return;
   TrackEntry& t = track_;
-  double dt = std::max(0.0, static_cast<double>(delta) * timeScale * t.timeScale);
+  double dt = static_cast<double>(delta) * timeScale * t.timeScale;
+  if (!(dt > 0) || !std::isfinite(dt)) dt = 0;  // no playing backwards, no poisoned clock
   const bool first = !t.updated;
   const double from = t.trackTime, to = from + dt;
   t.trackTime = to;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SkeletonTestUtil.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
@@ -117,6 +119,17 @@ TEST_F(AnimationStateTest, TimeScalesMultiply) {
   ASSERT_TRUE(state->SetAnimation("swing", false));
   state->Update(0.25f);
   EXPECT_EQ(Take().back(), "complete/swing");
+}
+
+TEST_F(AnimationStateTest, BadDeltasDoNotMoveTheClock) {
+  ASSERT_TRUE(state->SetAnimation("swing", true));
+  state->Update(0.5f);
+  Take();
+  for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    state->Update(bad);
+    EXPECT_DOUBLE_EQ(state->current()->trackTime, 0.5) << bad;
+  }
+  EXPECT_EQ(Take(), Names{});
 }
 
 TEST_F(AnimationStateTest, DurationsAndUnknownNames) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "SkeletonTestUtil.h"
 #include "platform/skeleton/Animation.h"
 #include "platform/skeleton/Skeleton.h"
@@ -99,6 +102,21 @@ TEST(AnimationTest, SlotTimelinesSwitchAttachmentsAndBlendColour) {
     EXPECT_NEAR(body.r, c.bodyLevel, 1e-5f) << c.time;
     EXPECT_NEAR(body.a, c.bodyLevel, 1e-5f) << c.time;
   }
+}
+
+TEST(AnimationTest, ForeignSkeletonIsPosedWhereItFits) {
+  // An animation of the four-bone rig applied to the two-bone one: nothing past its bones.
+  test::UseRepoAssets();
+  auto rig = SkeletonData::Load("TestRig");
+  auto small = test::OneBone("{}");
+  ASSERT_TRUE(rig && small);
+  Skeleton sk(small);
+  rig->FindAnimation("swing")->Apply(sk, 0.5f, true);
+  rig->FindAnimation("grab")->Apply(sk, 0.9f, false);
+  sk.UpdateWorldTransform();
+  EXPECT_EQ(sk.bones().size(), 2u);
+  rig->FindAnimation("swing")->Apply(sk, std::numeric_limits<float>::quiet_NaN(), true);
+  EXPECT_TRUE(std::isfinite(sk.bones()[1].x));
 }
 
 }  // namespace
