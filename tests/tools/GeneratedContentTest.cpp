@@ -168,6 +168,21 @@ TEST(GeneratedContent, BackgroundLayersTileHorizontally) {
   EXPECT_EQ(near.At(512, 505)[3], 255);
 }
 
+TEST(GeneratedContent, RegionEdgesAreExtrudedIntoThePadding) {
+  // Without it a repeated ground tile shows a faint transparent seam under filtering.
+  const AtlasDocument demo = LoadAtlas("demo");
+  const LoadedPicture page(kGen / "Atlases" / demo.image);
+  ASSERT_TRUE(page.ok()) << IMG_GetError();
+  const AtlasRegion& g = demo.regions.at("ground");
+  for (int y = g.y; y < g.y + g.h; y += 7) {
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(page.At(g.x - 1, y)[c], page.At(g.x, y)[c]) << "left edge, row " << y;
+      EXPECT_EQ(page.At(g.x + g.w, y)[c], page.At(g.x + g.w - 1, y)[c]) << "right edge, row " << y;
+    }
+  }
+  EXPECT_EQ(page.At(g.x + g.w / 2, g.y + g.h)[3], page.At(g.x + g.w / 2, g.y + g.h - 1)[3]);
+}
+
 TEST(GeneratedContent, FontsAreCopiedIn) {
   for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
     const fs::path p = kGen / "Fonts" / font;
