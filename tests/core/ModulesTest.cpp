@@ -132,4 +132,14 @@ TEST_F(ModulesTest, InstallPersistentManagersMakesOneSurvivingManager) {
   EXPECT_EQ(InstallPersistentManagers(), dm);
 }
 
+TEST_F(ModulesTest, MissionNounsFollowTheMissionTypes) {
+  ASSERT_EQ(Modules::missionName.size(), static_cast<size_t>(kMissionTypeCount - 1));
+  const std::pair<MISSION_TYPE, const char*> cases[] = {
+      {MISSION_TYPE::CollectBanana, "Bananas"}, {MISSION_TYPE::Destroy_StoleColum, "Stone Colums"},
+      {MISSION_TYPE::Teeter, "Climbing vines"}, {MISSION_TYPE::SlowBy_Lakhoai, "Potatos"},
+      {MISSION_TYPE::Kill_wolf, "Wolfs"},       {MISSION_TYPE::Doublejump, "Double Jumps"},
+      {MISSION_TYPE::Kill_Fish, "Fishs"}};
+  for (auto [type, noun] : cases) EXPECT_EQ(Modules::missionName[static_cast<size_t>(type)], noun) << noun;
+}
+
 }  // namespace
