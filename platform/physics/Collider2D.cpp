@@ -134,6 +134,7 @@ void Collider2D::RefreshFilter() {
     if (!c || !c->registered_) return;
     c->layer_ = c->gameObject()->layer();
     for (b2Fixture* f : c->fixtures_) f->Refilter();
+    c->system_->WakeTouching(c);
   });
 }
 

@@ -89,6 +89,7 @@ PhysicsSystem::~PhysicsSystem() {
     rb->colliders_.clear();
     rb->system_ = nullptr;
   }
+  effectors_.clear();
   for (HingeJoint2D* j : joints_) {
     j->joint_ = nullptr;
     j->registered_ = false;
@@ -136,6 +137,7 @@ void PhysicsSystem::RefreshFilters() {
   for (Collider2D* c : colliders_) {
     c->layer_ = c->gameObject()->layer();
     for (b2Fixture* f : c->fixtures_) f->Refilter();
+    WakeTouching(c);
   }
 }
 
@@ -227,6 +229,7 @@ void PhysicsSystem::AddCollider(Collider2D* c) {
 
 void PhysicsSystem::RemoveCollider(Collider2D* c) {
   if (!c->registered_) return;
+  WakeTouching(c);
   DestroyFixtures(c);
   if (Rigidbody2D* rb = c->rb_) {
     std::erase(rb->colliders_, c);
@@ -311,6 +314,7 @@ void PhysicsSystem::BuildFixtures(Collider2D* c) {
 
 void PhysicsSystem::RebuildCollider(Collider2D* c) {
   if (!c->registered_) return;
+  WakeTouching(c);
   DestroyFixtures(c);
   BuildFixtures(c);
   if (c->rb_) c->rb_->ApplyMass();
@@ -335,6 +339,34 @@ void PhysicsSystem::RemoveJoint(HingeJoint2D* j) {
   std::erase(joints_, j);
 }
 
+// --- effectors ---
+
+void PhysicsSystem::AddEffector(PlatformEffector2D* e) {
+  if (std::find(effectors_.begin(), effectors_.end(), e) == effectors_.end()) effectors_.push_back(e);
+  e->seenMask_ = e->colliderMask;
+  e->seenOneWay_ = e->useOneWay;
+  e->seenUseMask_ = e->useColliderMask;
+}
+
+void PhysicsSystem::RemoveEffector(PlatformEffector2D* e) {
+  std::erase(effectors_, e);
+  for (Collider2D* c : e->gameObject()->GetComponents<Collider2D>())
+    if (c->registered_) WakeTouching(c);
+}
+
+// Box2D does not wake bodies when their contacts go away; a body resting on something that
+// turns into a trigger, changes layer or disappears must fall.
+void PhysicsSystem::WakeTouching(Collider2D* c) {
+  if (!c->body_) return;
+  c->body_->SetAwake(true);
+  for (b2ContactEdge* e = c->body_->GetContactList(); e; e = e->next) {
+    b2Contact* k = e->contact;
+    if (ContactTracker::ColliderOf(k->GetFixtureA()) == c ||
+        ContactTracker::ColliderOf(k->GetFixtureB()) == c)
+      e->other->SetAwake(true);
+  }
+}
+
 // --- step ---
 
 void PhysicsSystem::SyncTransforms() {
@@ -354,6 +386,7 @@ void PhysicsSystem::SyncTransforms() {
     if (layer != c->layer_) {
       c->layer_ = layer;
       for (b2Fixture* f : c->fixtures_) f->Refilter();
+      WakeTouching(c);
     }
     Transform& t = c->transform();
     unsigned v = t.version();
@@ -370,6 +403,16 @@ void PhysicsSystem::SyncTransforms() {
       if (!Near(relPos, c->builtPosition_) || std::fabs(relRot - c->builtRotation_) > 1e-4f)
         RebuildCollider(c);
     }
+  }
+  for (PlatformEffector2D* e : effectors_) {
+    if (e->seenMask_ == e->colliderMask && e->seenOneWay_ == e->useOneWay &&
+        e->seenUseMask_ == e->useColliderMask)
+      continue;
+    e->seenMask_ = e->colliderMask;
+    e->seenOneWay_ = e->useOneWay;
+    e->seenUseMask_ = e->useColliderMask;
+    for (Collider2D* c : e->gameObject()->GetComponents<Collider2D>())
+      if (c->effector_ == e) WakeTouching(c);
   }
   for (HingeJoint2D* j : joints_) {
     if (!j->isActiveAndEnabled()) continue;

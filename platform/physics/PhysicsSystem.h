@@ -22,6 +22,7 @@ namespace vp {
 class Rigidbody2D;
 class Collider2D;
 class HingeJoint2D;
+class PlatformEffector2D;
 class ContactTracker;
 
 class PhysicsSystem : public EngineSystem {
@@ -61,6 +62,7 @@ class PhysicsSystem : public EngineSystem {
   friend class Collider2D;
   friend class HingeJoint2D;
   friend class ContactTracker;
+  friend class PlatformEffector2D;
   class JointListener;
 
   void AddBody(Rigidbody2D* rb);
@@ -75,6 +77,9 @@ class PhysicsSystem : public EngineSystem {
   Rigidbody2D* FindBodyFor(const Collider2D* c) const;
   void AddJoint(HingeJoint2D* j);
   void RemoveJoint(HingeJoint2D* j);
+  void AddEffector(PlatformEffector2D* e);
+  void RemoveEffector(PlatformEffector2D* e);
+  void WakeTouching(Collider2D* c);
   void RunDeferred();
   void SyncBeforeStep(float dt);
   void SyncAfterStep();
@@ -87,6 +92,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<HingeJoint2D*> joints_;
+  std::vector<PlatformEffector2D*> effectors_;
   std::vector<std::function<void()>> deferred_;
   b2Body* ground_ = nullptr;
   bool stepping_ = false;

@@ -1,7 +1,9 @@
 #include "platform/physics/PlatformEffector2D.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace vp {
 
@@ -12,9 +14,12 @@ void PlatformEffector2D::Serialize(Fields& f) {
 
 void PlatformEffector2D::OnEnable() {
   Relink(true);
+  Engine::Get().System<PhysicsSystem>()->AddEffector(this);
 }
+
 void PlatformEffector2D::OnDisable() {
   Relink(false);
+  if (auto* sys = Engine::Get().FindSystem<PhysicsSystem>()) sys->RemoveEffector(this);
 }
 
 void PlatformEffector2D::Relink(bool on) {

@@ -9,6 +9,8 @@
 //   above holds, jumping up from below or running in from the side passes;
 // - a contact that started as pass-through stays so until the bodies no longer touch, so
 //   restoring the mask while a body is inside the platform does not pop it out.
+// The fields may be changed at any time; the next physics step applies them (and wakes the
+// bodies touching the platform, so a sleeping body standing on it falls through too).
 // Trigger contacts are not affected.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -30,7 +32,11 @@ class PlatformEffector2D : public Component {
   float rotationalOffset = 0;                      // degrees, added to the object's rotation
 
  private:
+  friend class PhysicsSystem;
   void Relink(bool on);
+  // What the physics step last saw; a change wakes the bodies resting on the platform.
+  unsigned seenMask_ = LayerMask::Everything;
+  bool seenOneWay_ = true, seenUseMask_ = true;
 };
 
 }  // namespace vp
