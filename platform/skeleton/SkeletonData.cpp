@@ -90,11 +90,41 @@ const Animation* SkeletonData::FindAnimation(const std::string& name) const {
 
 std::vector<std::string> SkeletonData::RegionNames() const {
   std::vector<std::string> out;
-  for (const Skin& s : skins_)
-    for (const auto& slot : s.attachments)
-      for (const auto& [name, a] : slot) out.push_back(a.region);
+  for (const RegionAttachment* a : AllAttachments()) out.push_back(a->region);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+std::vector<std::string> SkeletonData::MissingRegions() const {
+  std::vector<std::string> missing;
+  std::map<std::string, std::optional<Json>> indexes;  // by atlas name; nullopt: unusable
+  for (const RegionAttachment* a : AllAttachments()) {
+    auto [it, added] = indexes.try_emplace(a->atlas);
+    if (added) {
+      std::string path = "Atlases/" + a->atlas;
+      if (auto file = Resources::Find(path, {".json"})) {
+        if (auto text = ReadFile(*file)) it->second = ParseJson(*text, file->string());
+        if (it->second && !(it->second->is_object() && (*it->second)["regions"].is_object())) {
+          Log::Error("atlas index ", file->string(), " has no \"regions\" object");
+          it->second.reset();
+        }
+      } else {
+        Log::Error("skeleton ", name_, ": atlas index not found: ", path);
+      }
+    }
+    if (!it->second || !(*it->second)["regions"].contains(a->regionName)) missing.push_back(a->region);
+  }
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  return missing;
+}
+
+std::vector<const RegionAttachment*> SkeletonData::AllAttachments() const {
+  std::vector<const RegionAttachment*> out;
+  for (const Skin& s : skins_)
+    for (const auto& slot : s.attachments)
+      for (const auto& [name, a] : slot) out.push_back(&a);
   return out;
 }
 

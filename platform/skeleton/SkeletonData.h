@@ -82,9 +82,13 @@ class SkeletonData {
 
   // Region names ("<atlas>/<name>") used by any attachment, sorted and without repeats.
   std::vector<std::string> RegionNames() const;
+  // Those of RegionNames() that the atlas indexes ("Atlases/<atlas>") do not list, for content
+  // checks. A missing or unreadable index is logged and all of its regions count as missing.
+  std::vector<std::string> MissingRegions() const;
 
  private:
   friend class SkeletonJsonReader;
+  std::vector<const RegionAttachment*> AllAttachments() const;
   std::string name_;
   std::string atlas_;
   int version_ = 1;

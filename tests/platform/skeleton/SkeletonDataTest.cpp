@@ -121,3 +121,30 @@ TEST(SkeletonDataTest, MalformedFileIsReportedOnceAndCached) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(SkeletonRegionsTest, ReportsRegionsTheAtlasLacks) {
+  Paths::SetAssetRoots({VP_TEST_ASSETS, std::string(VP_TEST_FIXTURES) + "/fixtures"});
+  auto data = SkeletonData::Load("TestRig");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->MissingRegions(), (std::vector<std::string>{"test/fist", "test/glove"}));
+  // Without the index every region is missing, and that is logged.
+  test::UseRepoAssets();
+  test::ErrorCapture log;
+  EXPECT_EQ(data->MissingRegions().size(), 5u);
+  EXPECT_TRUE(log.Contains("Atlases/test"));
+}
+
+TEST(SkeletonRegionsTest, DemoWalkerMatchesTheGeneratedDemoAtlas) {
+  Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
+  if (!Resources::Find("Atlases/demo", {".json"})) GTEST_SKIP() << "content not generated (build vp_content)";
+  auto data = SkeletonData::Load("DemoWalker");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->MissingRegions(), std::vector<std::string>{});
+  test::UseRepoAssets();
+}
+
+}  // namespace
+}  // namespace vp
