@@ -11,6 +11,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Trace.h"
+#include "core/PersistentManagers.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace vp {
 namespace {
@@ -49,6 +55,28 @@ int RunApp(const AppOptions& o) {
   Engine engine(cfg);
   RegisterAllComponents();
 
+  // Presentation: a window (or headless screenshots), input and sound.
+  RenderSystem* render = engine.System<RenderSystem>();
+  InputSystem* input = engine.System<InputSystem>();
+  render->SetResolution(o.width, o.height);
+  Input::SetScreenSize(o.width, o.height);
+  if (!o.headless) {
+    if (!render->OpenWindow("Vorplex", o.width, o.height, o.fullscreen)) {
+      std::fprintf(stderr, "vorplex: cannot open a window; run with --headless to play without one\n");
+      Trace::Close();
+      return 2;
+    }
+    input->AttachWindow(render->window());
+    input->AddSdlListener([render](const SDL_Event& e) { return render->HandleEvent(e); });
+    engine.System<AudioSystem>()->OpenDevice();
+  }
+  if (!o.screenshot.empty()) render->RequestScreenshot(o.screenshot, o.screenshotAt);
+  if (!o.input.empty() && !InputScriptPlayer::PlayFile(o.input))
+    Log::Error("input script ", o.input, " has errors; its valid lines still play");
+
+  // The managers that live for the whole run (saved state, analytics) come before any scene.
+  InstallPersistentManagers();
+
   std::string first = FirstScene(o);
   Trace::Event("scene_load", {{"scene", first}});
   if (!engine.LoadSceneNow(first)) {
@@ -83,6 +111,10 @@ int RunApp(const AppOptions& o) {
   engine.SendApplicationQuit();
   double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
   int code = 0;
+  if (!o.screenshot.empty() && !(render->lastScreenshotOk() && render->lastScreenshot() == o.screenshot)) {
+    Log::Error("screenshot ", o.screenshot, " was not written (did the run reach second ", o.screenshotAt, "?)");
+    code = 1;
+  }
   if (!o.report.empty()) {
     Json r = MakeReport(stats, engine.time().frameCount, engine.time().unscaledTime, wall);
     if (!WriteReport(r, o.report)) code = 1;
