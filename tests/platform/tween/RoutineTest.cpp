@@ -94,6 +94,39 @@ TEST(RoutineTest, NextFrameResumesOncePerFrameAfterUpdate) {
   EXPECT_EQ(p->steps, 9);
 }
 
+// Starts its routines from inside Update, as game code does.
+class Starter : public Component {
+ public:
+  std::vector<long> resumedAt;
+  long startedAt = -1;
+  void Update() override {
+    if (startedAt >= 0) return;
+    startedAt = Time::frameCount();
+    StartRoutine(this, [this]() -> Routine {
+      co_await NextFrame();
+      resumedAt.push_back(Time::frameCount());
+    });
+    StartRoutine(this, [this]() -> Routine {
+      co_await WaitForSeconds(0);
+      resumedAt.push_back(Time::frameCount());
+    });
+    StartRoutine(this, [this]() -> Routine {
+      co_await WaitWhile([] { return false; });  // already over: no wait at all
+      resumedAt.push_back(Time::frameCount());
+    });
+  }
+};
+
+TEST(RoutineTest, WaitsStartedInsideAFrameEndInALaterOne) {
+  EngineScope scope;
+  Starter* s = MakeOwner()->AddComponent<Starter>();
+  Engine::Get().StepFrames(3, kDt);
+  ASSERT_EQ(s->resumedAt.size(), 3u);
+  EXPECT_EQ(s->resumedAt[0], s->startedAt);  // the condition that was already met
+  EXPECT_EQ(s->resumedAt[1], s->startedAt + 1);
+  EXPECT_EQ(s->resumedAt[2], s->startedAt + 1);
+}
+
 Routine Inner(std::vector<std::string>* log, float s) {
   log->push_back("inner start");
   co_await WaitForSeconds(s);

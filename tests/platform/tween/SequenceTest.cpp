@@ -64,9 +64,10 @@ TEST(SequenceTest, RestartLoopsRewindAndYoyoComesBack) {
     EngineScope scope;
     GameObject* g = Make();
     Transform& t = g->transform();
-    int callbacks = 0;
+    int callbacks = 0, atStart = 0;
     Sequence s = Tweens::Sequence();
-    s.Append(DOMoveX(t, 1, 0.5f).SetEase(Ease::Linear))
+    s.InsertCallback(0, [&] { atStart++; })
+        .Append(DOMoveX(t, 1, 0.5f).SetEase(Ease::Linear))
         .Append(DOMoveY(t, 1, 0.5f).SetEase(Ease::Linear))
         .AppendCallback([&] { callbacks++; });
     s.SetLoops(2, type);
@@ -81,6 +82,7 @@ TEST(SequenceTest, RestartLoopsRewindAndYoyoComesBack) {
     Steps(8);
     EXPECT_EQ(t.position(), type == LoopType::Restart ? (Vec2{1, 1}) : (Vec2{0, 0}));
     EXPECT_EQ(callbacks, type == LoopType::Restart ? 2 : 1);
+    EXPECT_EQ(atStart, type == LoopType::Restart ? 2 : 1);
   }
 }
 
