@@ -222,7 +222,17 @@ void ContactTracker::Deliver(size_t i, Kind kind, Collision2D& scratch) {
         }
       });
     } else {
-      Fill(p, side == 0, kind, scratch);
+      if (side == 0) {
+        Fill(p, true, kind, scratch);
+      } else {
+        // The same contact seen from the other side: swap the roles and turn the normals.
+        scratch.collider = other;
+        scratch.otherCollider = self;
+        scratch.rigidbody = other->attachedRigidbody();
+        scratch.gameObject = other->gameObject();
+        scratch.relativeVelocity = -scratch.relativeVelocity;
+        for (auto& cp : scratch.contacts) cp.normal = -cp.normal;
+      }
       SendToSide(self, [&](Component& c) {
         switch (kind) {
           case Kind::Enter:
