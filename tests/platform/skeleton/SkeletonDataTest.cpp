@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonTestUtil.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonJson.h"
 
 namespace vp {
 namespace {
@@ -144,6 +147,59 @@ TEST(SkeletonRegionsTest, DemoWalkerMatchesTheGeneratedDemoAtlas) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->MissingRegions(), std::vector<std::string>{});
   test::UseRepoAssets();
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(SkeletonRobustnessTest, EveryTruncationIsRejectedCleanly) {
+  test::UseRepoAssets();
+  auto text = Resources::LoadText("Skeletons/DemoWalker");
+  ASSERT_TRUE(text);
+  for (size_t n = 0; n + 1 < text->size(); n += 61) {
+    test::ErrorCapture log;
+    EXPECT_EQ(SkeletonData::Parse(text->substr(0, n), "Cut.json"), nullptr) << n;
+    EXPECT_TRUE(log.Contains("Cut.json")) << n;
+  }
+}
+
+// Each value of the rig swapped for a value of another type: the result is either a usable
+// skeleton or null with an error line, never a crash or an escaped exception.
+TEST(SkeletonRobustnessTest, WrongTypedValuesAnywhere) {
+  test::UseRepoAssets();
+  auto text = Resources::LoadText("Skeletons/TestRig");
+  ASSERT_TRUE(text);
+  const Json root = Json::parse(*text);
+  const Json flat = root.flatten();
+  const Json swaps[] = {Json::object(), "text", -1, Json::array({1, 2}), nullptr};
+  int rejected = 0, tried = 0;
+  for (auto it = flat.begin(); it != flat.end(); ++it)
+    for (const Json& swap : swaps) {
+      Json mutated = root;
+      mutated[Json::json_pointer(it.key())] = swap;
+      test::ErrorCapture log;
+      auto data = SkeletonJson::Read(mutated, "Mut.json");
+      ++tried;
+      if (!data) {
+        ++rejected;
+        EXPECT_TRUE(log.Contains("Mut.json")) << it.key() << " = " << swap.dump();
+      } else {
+        Skeleton sk(data);
+        AnimationState state(data);
+        for (const Animation& a : data->animations()) {
+          state.SetAnimation(&a, true);
+          state.Update(0.3f);
+          state.Apply(sk);
+        }
+        sk.UpdateWorldTransform();
+        std::vector<SkeletonQuad> quads;
+        sk.ComputeQuads(quads);
+      }
+    }
+  EXPECT_GT(rejected, tried / 2);  // most swaps break a rule the loader checks
 }
 
 }  // namespace
