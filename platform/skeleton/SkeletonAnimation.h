@@ -19,8 +19,8 @@ class SkeletonAnimation : public Component {
   std::string animationName;     // started when the component starts; empty for none
   bool loop = true;
   float timeScale = 1;
-  bool flipX = false, flipY = false;
-  std::string skin;  // empty: the default skin
+  bool flipX = false, flipY = false;  // copied onto the skeleton at every pose
+  std::string skin;                   // empty: the default skin
 
   void Serialize(Fields& f) override;
   void Awake() override;
