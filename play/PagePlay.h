@@ -1,0 +1,119 @@
+#pragma once
+// The play scene's page: prepares and starts a run, keeps the heads-up display, counts the level's
+// missions into stars and opens the boxes that interrupt or end the run.
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/MissonOnGameModel.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/tween/RoutineHandle.h"
+
+class StarCheck;
+
+// Where a run stands; the page moves it forward.
+enum class RunPhase { Prepared, Running, Paused, ReviveOffer, GameOver, LevelEnd };
+
+class PagePlay : public vp::Component {
+ public:
+  static PagePlay* Instance;
+
+  // Run counters.
+  int numCoin = 0;
+  int numMetter = 0;
+  int numStarNow = 0;
+  float numProcess = 0;
+  float timePlay = 0;
+  int numReborn = 0;
+  bool canCreateObjectrandom = false;
+  bool useTouch = true;
+  float distance = 0;
+  // Set on the tutorial scene's page.
+  bool TutorialSence = false;
+
+  // Mission bookkeeping.
+  std::vector<MissionInfo> missionOnGame;
+  std::vector<bool> missionDones;
+  std::vector<int> missionNumber;
+  std::vector<int> numberBonusItem = std::vector<int>(5, 0);
+  std::vector<vp::Handle<StarCheck>> starChecks;
+  std::vector<std::string> list_spriteMission;
+  std::vector<std::string> sprMissionBonus;
+
+  // Boxes and forms.
+  vp::Handle<vp::GameObject> boxPause, boxSaveMe, boxBuyCoin, formCompleteLevel, formFailedLevel,
+      formCompleteEndless, PopupSpin, PopupLevel60, btnClosePopupLevel60, popupUnlockNewObject,
+      popupShowItemBonus, Minishop, InfoMap, BtnStartGame, PopupFinishTutorial;
+  // Heads-up containers (parts found by child position).
+  vp::Handle<vp::GameObject> containCoin, containMetter, containProcess, containStar, containTimer,
+      containSuft;
+  // Controls.
+  vp::Handle<vp::GameObject> Joystick, InputTouch, TouchPower, containItems, btnPause;
+  std::vector<vp::Handle<vp::GameObject>> useItems;
+  vp::Handle<vp::GameObject> bannerNative, NativeAdmod, bGPrallax;
+  // Seven ride icons: Rhino, Boar, Skateboard, FlyingCarpet, Jetpack, Parachute, Pogo.
+  std::vector<std::string> transformSprites;
+
+  void Serialize(vp::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focus) override;
+
+  // Lifecycle.
+  void CallStart();
+  void SetModeControll();
+  void SetModePlay();
+  void ButStartGame();
+  void StartPlay();
+  void ButPauseClick();
+  RunPhase phase() const { return phase_; }
+
+  // HUD reports.
+  void UpdateCoin(int coinAdd);
+  void UpdateMetter(int metAdd);
+  void UpdateProcess(float proAdd);
+  void UpdateTimer(float totalTime, ItemType itemType);
+  void UpdateSuft(float process);
+  void UpdateItem();
+
+  // Missions.
+  void GetMissionOngame();
+  void CheckMissionOnGame(MISSION_TYPE type, int number);
+  std::vector<MissionInfo>* missionInfosBase();
+  std::vector<MissionInfo>* missionInfosSave();
+
+  // Death and revive: the monkey calls ShowSaveLevel after its death animation.
+  void ShowSaveLevel();
+  void RebornPlayer();
+  // The revive offer refused or timed out: records the outcome and opens the end path.
+  void GameOver();
+
+  // End of run.
+  void ShowCompleteLevel();
+  void ShowFailedLevel();
+  void ShowCompleteEndless();
+  void ShowPopupLuckySpin();
+  void ShowCongrateLevel72();
+  void ShowPopupUnlockNewObecjt(bool endgame);
+  void CheckObjectUnlock(OBJECT_NEW type);
+  void ShowPopupFinishTutorial(bool finished);
+  void ShowMiniShopItem(TypeItemBuy type);
+  void SetBanerNative();
+  void SetMissionReward();
+  void ShowVideoAds();
+
+  // Deaths in this run (for the report).
+  int deaths() const { return deaths_; }
+
+ private:
+  void OpenBox(const vp::Handle<vp::GameObject>& box, const char* title);
+  bool AnyBoxOpen() const;
+
+  RunPhase phase_ = RunPhase::Prepared;
+  int deaths_ = 0;
+  vp::RoutineHandle timerRoutine_;
+  vp::Handle<vp::GameObject> monkeyIcon_;
+};
