@@ -9,16 +9,16 @@ namespace vp {
 struct AppOptions {
   bool headless = false;
   uint64_t seed = 0;
-  long frames = -1;      // stop after this many frames (-1: no limit)
-  double seconds = -1;   // stop after this many simulated seconds (-1: no limit)
+  long frames = -1;     // stop after this many frames (-1: no limit)
+  double seconds = -1;  // stop after this many simulated seconds (-1: no limit)
   std::string dataDir;
-  std::string scene;     // start in this scene instead of the first one
-  std::string report;    // "-" = stdout
+  std::string scene;   // start in this scene instead of the first one
+  std::string report;  // "-" = stdout
   std::string trace;
   std::string screenshot;
   double screenshotAt = 0;
-  std::string input;     // timed input script
-  int level = 0;         // --level N (1..60)
+  std::string input;  // timed input script
+  int level = 0;      // --level N (1..60)
   bool endless = false;
   bool tutorial = false;
   bool bot = false;

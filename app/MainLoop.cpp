@@ -6,13 +6,13 @@
 
 #include "app/ComponentFactory.h"
 #include "app/Report.h"
+#include "core/PersistentManagers.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Trace.h"
-#include "core/PersistentManagers.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
@@ -104,7 +104,8 @@ int RunApp(const AppOptions& o) {
     stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     if (!o.headless) {
       // Without vsync, keep to the target frame rate.
-      auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(simDt));
+      auto frameEnd =
+          last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(simDt));
       if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
   }
@@ -112,7 +113,8 @@ int RunApp(const AppOptions& o) {
   double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
   int code = 0;
   if (!o.screenshot.empty() && !(render->lastScreenshotOk() && render->lastScreenshot() == o.screenshot)) {
-    Log::Error("screenshot ", o.screenshot, " was not written (did the run reach second ", o.screenshotAt, "?)");
+    Log::Error("screenshot ", o.screenshot, " was not written (did the run reach second ", o.screenshotAt,
+               "?)");
     code = 1;
   }
   if (!o.report.empty()) {

@@ -27,7 +27,9 @@ double PeakRssMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // KiB on Linux
 }
 
-static double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+static double Round3(double v) {
+  return std::round(v * 1000.0) / 1000.0;
+}
 
 Json MakeReport(const FrameStats& stats, long frames, double simSeconds, double wallSeconds) {
   Json r = Json::object();

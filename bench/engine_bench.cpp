@@ -11,8 +11,7 @@ class Empty : public vp::Component {
 
 void BM_FrameWithObjects(benchmark::State& state) {
   vp::EngineScope scope;
-  for (int i = 0; i < state.range(0); ++i)
-    vp::Engine::Get().CreateGameObject("o")->AddComponent<Empty>();
+  for (int i = 0; i < state.range(0); ++i) vp::Engine::Get().CreateGameObject("o")->AddComponent<Empty>();
   vp::Engine::Get().Step(1.0 / 60);
   for (auto _ : state) vp::Engine::Get().Step(1.0 / 60);
   state.SetItemsProcessed(state.iterations() * state.range(0));

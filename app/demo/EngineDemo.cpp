@@ -22,7 +22,8 @@ void DemoTriggerCounter::Awake() {
 
 void DemoTriggerCounter::OnTriggerEnter2D(Collider2D& other) {
   ++entries;
-  Trace::Event("trigger_enter", {{"trigger", name()}, {"other", other.gameObject()->name()}, {"count", entries}});
+  Trace::Event("trigger_enter",
+               {{"trigger", name()}, {"other", other.gameObject()->name()}, {"count", entries}});
 }
 
 void DemoPassThrough::Start() {
@@ -42,7 +43,8 @@ void DemoSpawner::Start() {
   StartRoutine(this, [this]() -> Routine {
     for (int i = 0; i < count; ++i) {
       co_await WaitForSeconds(interval);
-      if (GameObject* g = Instantiate(prefab, transform().position())) g->SetName(prefab.name + std::to_string(i));
+      if (GameObject* g = Instantiate(prefab, transform().position()))
+        g->SetName(prefab.name + std::to_string(i));
     }
   });
 }

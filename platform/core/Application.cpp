@@ -43,9 +43,15 @@ std::string Application::systemLanguage() {
   return "en";
 }
 
-void Application::SetSystemLanguage(const std::string& lang) { gLang = lang; }
-bool Application::internetReachable() { return gReachable; }
-void Application::SetInternetReachable(bool reachable) { gReachable = reachable; }
+void Application::SetSystemLanguage(const std::string& lang) {
+  gLang = lang;
+}
+bool Application::internetReachable() {
+  return gReachable;
+}
+void Application::SetInternetReachable(bool reachable) {
+  gReachable = reachable;
+}
 
 bool Application::OpenURL(const std::string& url) {
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
@@ -57,12 +63,16 @@ bool Application::OpenURL(const std::string& url) {
   return gOpener ? gOpener(url) : true;
 }
 
-const std::string& Application::lastOpenedURL() { return gLastUrl; }
+const std::string& Application::lastOpenedURL() {
+  return gLastUrl;
+}
 
 void Application::Quit() {
   if (Engine::Exists()) Engine::Get().RequestQuit();
 }
 
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { gOpener = std::move(opener); }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+  gOpener = std::move(opener);
+}
 
 }  // namespace vp

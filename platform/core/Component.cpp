@@ -7,10 +7,18 @@ namespace vp {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return owner_->CompareTag(t); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+const std::string& Component::name() const {
+  return owner_->name();
+}
+const std::string& Component::tag() const {
+  return owner_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+  return owner_->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyPending_ && owner_ && owner_->activeInHierarchy();

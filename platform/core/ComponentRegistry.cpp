@@ -8,7 +8,9 @@ std::map<std::string, ComponentRegistry::Factory>& Table() {
 }
 }  // namespace
 
-void ComponentRegistry::Add(const std::string& name, Factory f) { Table()[name] = std::move(f); }
+void ComponentRegistry::Add(const std::string& name, Factory f) {
+  Table()[name] = std::move(f);
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
   auto it = Table().find(name);
@@ -18,7 +20,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
   return c;
 }
 
-bool ComponentRegistry::Has(const std::string& name) { return Table().count(name) != 0; }
+bool ComponentRegistry::Has(const std::string& name) {
+  return Table().count(name) != 0;
+}
 
 std::vector<std::string> ComponentRegistry::Names() {
   std::vector<std::string> out;

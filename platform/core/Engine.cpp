@@ -46,7 +46,9 @@ Engine& Engine::Get() {
   assert(gEngine && "no engine");
   return *gEngine;
 }
-bool Engine::Exists() { return gEngine != nullptr; }
+bool Engine::Exists() {
+  return gEngine != nullptr;
+}
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
   systemIndex_[type] = s.get();
@@ -116,7 +118,9 @@ void Engine::DeactivateComponent(Component* c) {
   c->OnDisable();
 }
 
-void Engine::BeginConstruction() { ++construction_; }
+void Engine::BeginConstruction() {
+  ++construction_;
+}
 
 void Engine::EndConstruction() {
   if (--construction_ > 0) return;

@@ -19,8 +19,8 @@ namespace vp {
 
 struct EngineConfig {
   bool headless = true;
-  uint64_t seed = 0;                // 0: seed from the clock
-  std::string dataDir;              // preference store and model files; empty: platform default
+  uint64_t seed = 0;                    // 0: seed from the clock
+  std::string dataDir;                  // preference store and model files; empty: platform default
   std::vector<std::string> assetRoots;  // searched in order; empty: the build's defaults
   int maxFixedStepsPerFrame = 5;
 };

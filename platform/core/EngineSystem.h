@@ -16,7 +16,7 @@ class EngineSystem {
   virtual void Update() {}                 // after every component's Update
   virtual void LateUpdate() {}             // after every component's LateUpdate
   virtual void Render() {}
-  virtual void EndFrame() {}               // after deferred destruction
+  virtual void EndFrame() {}  // after deferred destruction
   virtual void OnSceneUnloaded(Scene&) {}
 };
 

@@ -18,15 +18,15 @@
 
 // Names of an enumeration's values in order, for data files: VP_ENUM_NAMES(PlayerStates, "Idle", ...)
 // Put it in the enumeration's own namespace.
-#define VP_ENUM_NAMES(E, ...)                                                      \
-  inline const std::vector<std::string_view>& vpEnumNames(E*) {                    \
-    static const std::vector<std::string_view> names{__VA_ARGS__};                 \
-    return names;                                                                  \
-  }                                                                                \
-  inline std::string_view vpEnumName(E v) {                                        \
-    const auto& n = vpEnumNames(static_cast<E*>(nullptr));                         \
-    auto i = static_cast<size_t>(v);                                               \
-    return i < n.size() ? n[i] : std::string_view{};                               \
+#define VP_ENUM_NAMES(E, ...)                                      \
+  inline const std::vector<std::string_view>& vpEnumNames(E*) {    \
+    static const std::vector<std::string_view> names{__VA_ARGS__}; \
+    return names;                                                  \
+  }                                                                \
+  inline std::string_view vpEnumName(E v) {                        \
+    const auto& n = vpEnumNames(static_cast<E*>(nullptr));         \
+    auto i = static_cast<size_t>(v);                               \
+    return i < n.size() ? n[i] : std::string_view{};               \
   }
 
 namespace vp {
@@ -85,8 +85,7 @@ void ReadField(const Json& j, PrefabRef& v, Fields& f);
 void ReadField(const Json& j, Handle<GameObject>& v, Fields& f);
 
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void ReadField(const Json& j, T& v, Fields& f) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void ReadField(const Json& j, T& v, Fields& f) {
   if (j.is_number())
     v = j.get<T>();
   else if (j.is_boolean())
@@ -96,10 +95,12 @@ void ReadField(const Json& j, T& v, Fields& f) {
 }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E* p) { vpEnumNames(p); };
+concept NamedEnum = std::is_enum_v<E> && requires(E* p) {
+  vpEnumNames(p);
+};
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadField(const Json& j, E& v, Fields& f) {
   if (j.is_number_integer()) {
     v = static_cast<E>(j.get<int>());
@@ -122,7 +123,7 @@ void ReadField(const Json& j, E& v, Fields& f) {
 }
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 void ReadField(const Json& j, Handle<T>& v, Fields& f) {
   if (j.is_null()) {
     v = Handle<T>();
@@ -139,8 +140,9 @@ void ReadField(const Json& j, Handle<T>& v, Fields& f) {
 }
 
 template <class T>
-  requires requires(T& t, Fields& f) { t.Serialize(f); } && (!std::is_base_of_v<Component, T>)
-void ReadField(const Json& j, T& v, Fields& f) {
+requires requires(T& t, Fields& f) {
+  t.Serialize(f);
+} &&(!std::is_base_of_v<Component, T>)void ReadField(const Json& j, T& v, Fields& f) {
   if (!j.is_object()) {
     f.Error("expected an object");
     return;

@@ -123,7 +123,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-  for (const GameObject* g = this; g; g = g->transform_.parent() ? g->transform_.parent()->gameObject() : nullptr)
+  for (const GameObject* g = this; g;
+       g = g->transform_.parent() ? g->transform_.parent()->gameObject() : nullptr)
     if (T* t = g->GetComponent<T>()) return t;
   return nullptr;
 }

@@ -14,7 +14,8 @@ std::vector<std::string>& Names() {
     names = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     if (Resources::Exists("Config/Layers"))
       if (auto text = Resources::LoadText("Config/Layers"))
-        if (auto j = ParseJson(*text, "Config/Layers"); j && j->contains("layers") && (*j)["layers"].is_array()) {
+        if (auto j = ParseJson(*text, "Config/Layers");
+            j && j->contains("layers") && (*j)["layers"].is_array()) {
           names.clear();
           for (auto& n : (*j)["layers"]) names.push_back(n.is_string() ? n.get<std::string>() : "");
         }
@@ -55,6 +56,8 @@ unsigned Layers::GetMask(const std::vector<std::string>& names) {
   return mask;
 }
 
-const std::vector<std::string>& Layers::names() { return Names(); }
+const std::vector<std::string>& Layers::names() {
+  return Names();
+}
 
 }  // namespace vp

@@ -27,6 +27,8 @@ Log::Sink Log::SetSink(Sink sink) {
   return old;
 }
 
-void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+  gQuiet = quiet;
+}
 
 }  // namespace vp

@@ -14,9 +14,13 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
   template <class... A>
-  static void Info(const A&... parts) { Write(LogLevel::Info, Join(parts...)); }
+  static void Info(const A&... parts) {
+    Write(LogLevel::Info, Join(parts...));
+  }
   template <class... A>
-  static void Error(const A&... parts) { Write(LogLevel::Error, Join(parts...)); }
+  static void Error(const A&... parts) {
+    Write(LogLevel::Error, Join(parts...));
+  }
   static void Write(LogLevel level, std::string_view line);
   // Replaces the sink (nullptr restores stderr). Returns the previous one.
   static Sink SetSink(Sink sink);

@@ -20,7 +20,9 @@ Table& T() {
 }  // namespace
 
 Object::Object() : id_(ObjectTable::Register(this)) {}
-Object::~Object() { ObjectTable::Unregister(id_); }
+Object::~Object() {
+  ObjectTable::Unregister(id_);
+}
 
 ObjectId ObjectTable::Register(Object* o) {
   Table& t = T();
@@ -56,6 +58,8 @@ Object* ObjectTable::Lookup(ObjectId id) {
   return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t ObjectTable::LiveCount() { return T().live; }
+size_t ObjectTable::LiveCount() {
+  return T().live;
+}
 
 }  // namespace vp

@@ -40,7 +40,9 @@ fs::path Paths::DataDir() {
   return gDataDir;
 }
 
-void Paths::SetDataDir(const fs::path& dir) { gDataDir = dir; }
+void Paths::SetDataDir(const fs::path& dir) {
+  gDataDir = dir;
+}
 
 std::vector<fs::path> Paths::AssetRoots() {
   if (gRoots.empty()) {
@@ -58,7 +60,9 @@ std::vector<fs::path> Paths::AssetRoots() {
   return gRoots;
 }
 
-void Paths::SetAssetRoots(std::vector<fs::path> roots) { gRoots = std::move(roots); }
+void Paths::SetAssetRoots(std::vector<fs::path> roots) {
+  gRoots = std::move(roots);
+}
 
 std::optional<fs::path> Resources::Find(const std::string& path, const std::vector<std::string>& extensions) {
   if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;

@@ -15,7 +15,9 @@ void Random::Seed(uint64_t seed) {
   gSeed = seed;
   Gen().seed(seed);
 }
-uint64_t Random::seed() { return gSeed; }
+uint64_t Random::seed() {
+  return gSeed;
+}
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
@@ -29,6 +31,8 @@ float Random::Range(float min, float max) {
   return static_cast<float>(min + (max - min) * u);
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+  return Range(0.0f, 1.0f);
+}
 
 }  // namespace vp

@@ -36,7 +36,8 @@ std::shared_ptr<const Json> LoadData(const std::string& path) {
   }
   if (j->contains("version") && (*j)["version"].is_number_integer() &&
       (*j)["version"].get<int>() > kContentVersion)
-    Log::Error(file->string(), ": content version ", (*j)["version"].get<int>(), " is newer than this build reads");
+    Log::Error(file->string(), ": content version ", (*j)["version"].get<int>(),
+               " is newer than this build reads");
   return std::make_shared<const Json>(std::move(*j));
 }
 
@@ -145,7 +146,8 @@ struct Builder {
     return scopes.back().get();
   }
 
-  GameObject* Build(const Json& rawNode, Transform* parent, const std::string& where, Scope* scope, int depth) {
+  GameObject* Build(const Json& rawNode, Transform* parent, const std::string& where, Scope* scope,
+                    int depth) {
     auto merged = std::make_shared<Json>();
     if (!MergeNode(rawNode, *merged, where, problems, 0)) return nullptr;
     const Json& node = *merged;
@@ -196,9 +198,9 @@ struct Builder {
     go->transform().SetLocalPosition(pos);
     go->transform().SetLocalRotation(rot);
     go->transform().SetLocalScale(scale);
-    static const std::set<std::string> kNodeKeys{"id",    "name",     "tag",        "layer",    "active",
-                                                 "position", "rotation", "scale", "components", "children",
-                                                 "prefab", "version",  "comment"};
+    static const std::set<std::string> kNodeKeys{"id",       "name",     "tag",    "layer",      "active",
+                                                 "position", "rotation", "scale",  "components", "children",
+                                                 "prefab",   "version",  "comment"};
     for (auto it = node.begin(); it != node.end(); ++it)
       if (!kNodeKeys.count(it.key())) Problem(problems, at + ": unknown key \"" + it.key() + "\"");
 
@@ -216,7 +218,8 @@ struct Builder {
       }
     if (node.contains("children") && node["children"].is_array())
       for (const Json& child : node["children"]) Build(child, &go->transform(), at, own, depth + 1);
-    if (node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>()) go->SetActive(false);
+    if (node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>())
+      go->SetActive(false);
     return go;
   }
 
@@ -250,7 +253,9 @@ std::shared_ptr<const Json> SceneLoader::LoadPrefabData(const std::string& name)
   return data;
 }
 
-void SceneLoader::ClearCache() { PrefabCache().clear(); }
+void SceneLoader::ClearCache() {
+  PrefabCache().clear();
+}
 
 std::vector<std::string> SceneLoader::Build(const Json& data, Scene& scene, const std::string& where) {
   std::vector<std::string> problems;

@@ -30,13 +30,17 @@ bool Trace::Open(const std::string& target) {
 }
 
 void Trace::Close() {
-  if (gOut && gOwned) std::fclose(gOut);
-  else if (gOut) std::fflush(gOut);
+  if (gOut && gOwned)
+    std::fclose(gOut);
+  else if (gOut)
+    std::fflush(gOut);
   gOut = nullptr;
   gOwned = false;
 }
 
-bool Trace::enabled() { return gOut != nullptr; }
+bool Trace::enabled() {
+  return gOut != nullptr;
+}
 
 void Trace::Event(const std::string& event, Json fields) {
   if (!gOut) return;

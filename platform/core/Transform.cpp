@@ -103,7 +103,9 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-unsigned Transform::version() const { return version_; }
+unsigned Transform::version() const {
+  return version_;
+}
 
 const Transform::World& Transform::world() const {
   if (dirty_) {
@@ -120,9 +122,15 @@ const Transform::World& Transform::world() const {
   return world_;
 }
 
-Vec2 Transform::position() const { return world().pos; }
-float Transform::rotation() const { return world().rot; }
-Vec2 Transform::lossyScale() const { return world().scale; }
+Vec2 Transform::position() const {
+  return world().pos;
+}
+float Transform::rotation() const {
+  return world().rot;
+}
+Vec2 Transform::lossyScale() const {
+  return world().scale;
+}
 
 void Transform::SetPosition(Vec2 p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);

@@ -50,8 +50,9 @@ TEST(Report, NearestRankPercentiles) {
   EXPECT_EQ(s.Percentile(99), 99);
   EXPECT_EQ(s.Percentile(100), 100);
   Json r = MakeReport(s, 100, 10, 0.5);
-  for (const char* k : {"frames", "sim_seconds", "wall_seconds", "frame_ms_p50", "frame_ms_p95", "frame_ms_p99",
-                        "peak_rss_mb", "outcome", "level", "metres", "progress", "bananas", "stars", "deaths"})
+  for (const char* k :
+       {"frames", "sim_seconds", "wall_seconds", "frame_ms_p50", "frame_ms_p95", "frame_ms_p99",
+        "peak_rss_mb", "outcome", "level", "metres", "progress", "bananas", "stars", "deaths"})
     EXPECT_TRUE(r.contains(k)) << k;
   EXPECT_GT(r["peak_rss_mb"].get<double>(), 0);
 }

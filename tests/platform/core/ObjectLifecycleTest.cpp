@@ -60,8 +60,8 @@ TEST(ObjectLifecycle, HooksRunInOrderAndStartBeforeFirstUpdate) {
   Engine::Get().Destroy(g);
   EXPECT_TRUE(Handle<GameObject>(g)) << "destroy waits for the end of the frame";
   Engine::Get().Step(1.0 / 60);
-  EXPECT_EQ(CallLog(), (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:OnDisable", "r:OnEnable",
-                                                 "r:OnDisable", "r:OnDestroy"}));
+  EXPECT_EQ(CallLog(), (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:OnDisable",
+                                                 "r:OnEnable", "r:OnDisable", "r:OnDestroy"}));
 }
 
 TEST(ObjectLifecycle, InactiveParentDefersAwakeUntilActivated) {
@@ -124,7 +124,8 @@ TEST(ObjectLifecycle, DestroyParentDestroysChildrenChildrenFirst) {
   Engine::Get().Destroy(p);
   Engine::Get().Step(0.016);
   EXPECT_FALSE(hc);
-  EXPECT_EQ(CallLog(), (std::vector<std::string>{"c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy"}));
+  EXPECT_EQ(CallLog(),
+            (std::vector<std::string>{"c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy"}));
 }
 
 TEST(ObjectLifecycle, DelayedDestroyUsesScaledTime) {

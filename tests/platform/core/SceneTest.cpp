@@ -103,7 +103,9 @@ TEST_F(SceneFixture, InstantiatePrefabAndCloneMakeIndependentCopies) {
 
 TEST_F(SceneFixture, InactiveObjectsWakeOnlyWhenActivated) {
   Engine::Get().LoadSceneNow("Basic");
-  auto has = [](const std::string& s) { return std::find(CallLog().begin(), CallLog().end(), s) != CallLog().end(); };
+  auto has = [](const std::string& s) {
+    return std::find(CallLog().begin(), CallLog().end(), s) != CallLog().end();
+  };
   EXPECT_TRUE(has("hero:Awake"));
   EXPECT_FALSE(has("sleeping:Awake"));
   EXPECT_EQ(Engine::Get().Find("Sleeping"), nullptr) << "Find skips inactive objects";
