@@ -5,6 +5,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "platform/tween/TweenComponents.h"
 #include "platform/ui/UIComponents.h"
 
 namespace vp {
@@ -18,6 +20,8 @@ void RegisterAllComponents() {
   RegisterRenderComponents();
   RegisterUIComponents();
   RegisterAudioComponents();
+  RegisterSkeletonComponents();
+  RegisterTweenComponents();
   // Demos.
   RegisterDemoComponents();
   // Game.
