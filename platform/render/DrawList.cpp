@@ -1,6 +1,111 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vp {
+
+namespace {
+// SDL's software renderer misplaces texture coordinates of triangles that reach past the
+// target, and can crash on very large ones; everything is clipped to the target here.
+constexpr int kMaxClip = 12;
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto l = [t](float x, float y) { return x + (y - x) * t; };
+  auto lc = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+  return {{l(a.position.x, b.position.x), l(a.position.y, b.position.y)},
+          {lc(a.color.r, b.color.r), lc(a.color.g, b.color.g), lc(a.color.b, b.color.b), lc(a.color.a, b.color.a)},
+          {l(a.tex_coord.x, b.tex_coord.x), l(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// One Sutherland-Hodgman pass against the edge where coordinate `axis` meets `limit`.
+int ClipEdge(const SDL_Vertex* in, int n, SDL_Vertex* out, int axis, float limit, bool keepBelow) {
+  auto coord = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+  auto inside = [&](const SDL_Vertex& v) { return keepBelow ? coord(v) <= limit : coord(v) >= limit; };
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const SDL_Vertex& a = in[i];
+    const SDL_Vertex& b = in[(i + 1) % n];
+    bool ia = inside(a), ib = inside(b);
+    if (ia && m < kMaxClip) out[m++] = a;
+    if (ia != ib && m < kMaxClip) out[m++] = Lerp(a, b, (limit - coord(a)) / (coord(b) - coord(a)));
+  }
+  return m;
+}
+
+// Clips a convex polygon to a rectangle; returns the vertex count (0 when nothing is left).
+int ClipToRect(SDL_Vertex* poly, int n, float x0, float y0, float x1, float y1) {
+  SDL_Vertex tmp[kMaxClip];
+  n = ClipEdge(poly, n, tmp, 0, x0, false);
+  n = ClipEdge(tmp, n, poly, 0, x1, true);
+  n = ClipEdge(poly, n, tmp, 1, y0, false);
+  n = ClipEdge(tmp, n, poly, 1, y1, true);
+  return n < 3 ? 0 : n;
+}
+
+// The software renderer's triangle filler overflows on large triangles (it crashes on a
+// full-screen quad of a 1024-pixel picture), so big pieces go out as cells of this size.
+constexpr float kSoftwareCell = 256;
+
+enum class Placement { Inside, Outside, Crossing };
+Placement Place(const SDL_Vertex* v, int n, float w, float h) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return Placement::Outside;
+  if (x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h) return Placement::Inside;
+  return Placement::Crossing;
+}
+}  // namespace
+
+DrawList::DrawList(SDL_Renderer* renderer, Vec2 size) : renderer_(renderer), size_(size) {
+  SDL_RendererInfo info{};
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void DrawList::AddPolygon(const SDL_Vertex* v, int n) {
+  SDL_Vertex poly[kMaxClip];
+  switch (Place(v, n, size_.x, size_.y)) {
+    case Placement::Outside: return;
+    case Placement::Inside: std::copy(v, v + n, poly); break;
+    case Placement::Crossing:
+      std::copy(v, v + n, poly);
+      n = ClipToRect(poly, n, 0, 0, size_.x, size_.y);
+      if (!n) return;
+      break;
+  }
+  if (software_) {
+    float x0 = poly[0].position.x, x1 = x0, y0 = poly[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+      x0 = std::min(x0, poly[i].position.x), x1 = std::max(x1, poly[i].position.x);
+      y0 = std::min(y0, poly[i].position.y), y1 = std::max(y1, poly[i].position.y);
+    }
+    if (x1 - x0 > kSoftwareCell || y1 - y0 > kSoftwareCell) {
+      for (float cy = y0; cy < y1; cy += kSoftwareCell)
+        for (float cx = x0; cx < x1; cx += kSoftwareCell) {
+          SDL_Vertex cell[kMaxClip];
+          std::copy(poly, poly + n, cell);
+          int m = ClipToRect(cell, n, cx, cy, std::min(x1, cx + kSoftwareCell), std::min(y1, cy + kSoftwareCell));
+          if (m) Emit(cell, m);
+        }
+      return;
+    }
+  }
+  Emit(poly, n);
+}
+
+void DrawList::Emit(const SDL_Vertex* poly, int n) {
+  int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), poly, poly + n);
+  for (int i = 1; i + 1 < n; ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + i);
+    indices_.push_back(base + i + 1);
+  }
+  stats_.triangles += n - 2;
+}
 
 SDL_Color ToSDLColor(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -18,11 +123,10 @@ void DrawList::Quad(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], Color c) 
   if (c.a <= 0) return;
   Use(tex);
   SDL_Color col = ToSDLColor(c);
-  int base = static_cast<int>(vertices_.size());
-  for (int i = 0; i < 4; ++i) vertices_.push_back({{pos[i].x, pos[i].y}, col, {uv[i].x, uv[i].y}});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{pos[i].x, pos[i].y}, col, {uv[i].x, uv[i].y}};
   ++stats_.quads;
-  stats_.triangles += 2;
+  AddPolygon(v, 4);
 }
 
 void DrawList::Rectangle(Texture* tex, Rect dst, Rect src, Color c) {
@@ -37,10 +141,7 @@ void DrawList::Rectangle(Texture* tex, Rect dst, Rect src, Color c) {
 void DrawList::Triangles(Texture* tex, const SDL_Vertex* v, int count) {
   if (count < 3) return;
   Use(tex);
-  int base = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), v, v + count);
-  for (int i = 0; i < count - count % 3; ++i) indices_.push_back(base + i);
-  stats_.triangles += count / 3;
+  for (int i = 0; i + 2 < count; i += 3) AddPolygon(v + i, 3);
 }
 
 void DrawList::Flush() {

@@ -1,7 +1,8 @@
 #pragma once
 // Batches textured triangles into as few SDL_RenderGeometry calls as possible: consecutive
 // geometry with the same texture goes out in one call. Positions are output pixels, origin
-// top-left (SDL's convention). Without a renderer it only counts, for tests and dry runs.
+// top-left (SDL's convention). Geometry is clipped to the target size (SDL's software
+// renderer gets large off-target triangles wrong). Without a renderer it only counts.
 #include <vector>
 
 #include <SDL_render.h>
@@ -34,7 +35,7 @@ SDL_Color ToSDLColor(Color c);
 
 class DrawList {
  public:
-  explicit DrawList(SDL_Renderer* renderer, Vec2 size = {1280, 720}) : renderer_(renderer), size_(size) {}
+  explicit DrawList(SDL_Renderer* renderer, Vec2 size = {1280, 720});
   ~DrawList() { Flush(); }
   DrawList(const DrawList&) = delete;
   DrawList& operator=(const DrawList&) = delete;
@@ -53,8 +54,12 @@ class DrawList {
 
  private:
   void Use(Texture* tex);
+  // Appends a convex polygon (fan), clipped to the target; off-target ones are dropped.
+  void AddPolygon(const SDL_Vertex* v, int n);
+  void Emit(const SDL_Vertex* poly, int n);
   SDL_Renderer* renderer_;
   Vec2 size_;
+  bool software_ = false;
   Texture* current_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

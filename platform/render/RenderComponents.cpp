@@ -6,6 +6,10 @@
 #include "platform/render/ScrollingBackground.h"
 #include "platform/render/SkeletonRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#if __has_include("platform/skeleton/SkeletonAnimation.h")
+#include "platform/skeleton/SkeletonAnimation.h"
+#define VP_HAVE_SKELETON_ANIMATION 1
+#endif
 
 namespace vp {
 
@@ -15,6 +19,10 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
   ComponentRegistry::Register<ScrollingBackground>("ScrollingBackground");
   ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer");
+#ifdef VP_HAVE_SKELETON_ANIMATION
+  // The skeleton runtime has no registration of its own; it is drawn from here anyway.
+  if (!ComponentRegistry::Has("SkeletonAnimation")) ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+#endif
 }
 
 }  // namespace vp

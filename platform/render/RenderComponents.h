@@ -1,6 +1,6 @@
 #pragma once
 namespace vp {
 // Registers Camera, SpriteRenderer, MeshRenderer, ScrollingBackground, SkeletonRenderer and
-// DemoDriver with the component registry (idempotent).
+// SkeletonAnimation (when the skeleton runtime has not) with the component registry.
 void RegisterRenderComponents();
 }  // namespace vp

@@ -20,7 +20,7 @@ void SkeletonRenderer::Serialize(Fields& f) {
 const Skeleton* SkeletonRenderer::skeleton() const {
   if (skeleton_) return skeleton_;
 #ifdef VP_HAVE_SKELETON_ANIMATION
-  if (auto* anim = GetComponent<SkeletonAnimation>()) return anim->skeleton();
+  if (auto* anim = GetComponent<SkeletonAnimation>()) return const_cast<SkeletonAnimation*>(anim)->skeleton();
 #endif
   return nullptr;
 }
@@ -33,9 +33,22 @@ const Sprite* SkeletonRenderer::RegionSprite(std::string_view region) {
 }
 
 void SkeletonRenderer::Draw(DrawContext& ctx) {
-  const Skeleton* sk = skeleton();
-  if (!sk || color.a <= 0) return;
-  sk->ComputeQuads(quads_);
+  if (color.a <= 0) return;
+  // The animation component knows its flip and transform and gives world quads; a skeleton
+  // handed over directly sits in this object's transform.
+  bool world = false;
+#ifdef VP_HAVE_SKELETON_ANIMATION
+  if (!skeleton_)
+    if (auto* anim = GetComponent<SkeletonAnimation>()) {
+      anim->ComputeWorldQuads(quads_);
+      world = true;
+    }
+#endif
+  if (!world) {
+    const Skeleton* sk = skeleton();
+    if (!sk) return;
+    sk->ComputeQuads(quads_);
+  }
   const Transform& t = transform();
   for (const SkeletonQuad& q : quads_) {
     const Sprite* s = RegionSprite(q.region);
@@ -46,7 +59,7 @@ void SkeletonRenderer::Draw(DrawContext& ctx) {
     float vb = (s->rect.y + s->rect.h) / th, vt = s->rect.y / th;
     Vec2 uv[4] = {{u0, vb}, {u1, vb}, {u1, vt}, {u0, vt}};
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = ctx.view.ToPixels(t.TransformPoint(q.corners[i]));
+    for (int i = 0; i < 4; ++i) p[i] = ctx.view.ToPixels(world ? q.corners[i] : t.TransformPoint(q.corners[i]));
     Color c{q.color.r * color.r, q.color.g * color.g, q.color.b * color.b, q.color.a * color.a};
     ctx.list.Quad(s->texture.get(), p, uv, c);
   }

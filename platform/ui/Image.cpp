@@ -7,7 +7,7 @@ namespace vp {
 
 void Image::Serialize(Fields& f) {
   Graphic::Serialize(f);
-  f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount)(
+  f("sprite", sprite)("imageType", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount)(
       "fillClockwise", fillClockwise)("preserveAspect", preserveAspect);
 }
 

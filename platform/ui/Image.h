@@ -7,6 +7,7 @@
 
 namespace vp {
 
+// Scene data names it "imageType" ("type" is the component's own).
 enum class ImageType { Simple, Filled };
 VP_ENUM_NAMES(ImageType, "Simple", "Filled")
 

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DemoDriver.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -19,6 +20,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<Button>("Button");
   ComponentRegistry::Register<Slider>("Slider");
   ComponentRegistry::Register<TouchSurface>("TouchSurface");
+  ComponentRegistry::Register<DemoDriver>("DemoDriver");
 }
 
 }  // namespace vp

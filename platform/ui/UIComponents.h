@@ -1,5 +1,6 @@
 #pragma once
 namespace vp {
-// Registers Canvas, RectTransform, Image, Text, Button, Slider and TouchSurface (idempotent).
+// Registers Canvas, RectTransform, Image, Text, Button, Slider, TouchSurface and the
+// PresentationDemo's DemoDriver.
 void RegisterUIComponents();
 }  // namespace vp

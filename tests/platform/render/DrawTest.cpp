@@ -116,3 +116,42 @@ TEST_F(DrawTest, SameTextureRunsBatchIntoOneCall) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+// A full-screen quad of a large picture used to crash SDL's software triangle filler and to
+// shear along its diagonal when clipped; it must come out whole.
+TEST(LargeQuadTest, FullScreenBackgroundOfALargePictureDrawsWhole) {
+  test::RenderFixtureRoot fixture;
+  std::filesystem::create_directories(fixture.root / "Textures");
+  SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 1024, 512, 32, SDL_PIXELFORMAT_RGBA32);
+  test::FillRect(pic, 0, 0, 512, 512, 255, 0, 0);
+  test::FillRect(pic, 512, 0, 512, 512, 0, 0, 255);
+  IMG_SavePNG(pic, (fixture.root / "Textures" / "big.png").string().c_str());
+  SDL_FreeSurface(pic);
+  EngineScope scope;
+  auto* rs = scope->System<RenderSystem>();
+  rs->SetResolution(1280, 720);
+  scope->CreateGameObject("cam")->AddComponent<Camera>();
+  auto* m = scope->CreateGameObject("bg")->AddComponent<MeshRenderer>();
+  m->material.mainTexture = SpriteRef("Textures/big");
+  m->size = {20, 10};  // wider than the 17.8-unit view
+  for (float offset : {0.0f, 0.0368f, 0.3f}) {
+    m->material.mainTextureOffset = {offset, 0};
+    SDL_Surface* s = rs->RenderToSurface();
+    ASSERT_NE(s, nullptr);
+    // The red/blue border sits at u = 0.5 (+ offset): one vertical line, the same on every row.
+    float borderX = 640 + ((0.5f - offset) * 20 - 10) * 72;
+    for (int y : {5, 200, 360, 520, 715}) {
+      SDL_Color left = test::PixelAt(s, static_cast<int>(borderX) - 4, y);
+      SDL_Color right = test::PixelAt(s, static_cast<int>(borderX) + 4, y);
+      EXPECT_GT(left.r, 200) << "offset " << offset << " row " << y;
+      EXPECT_GT(right.b, 200) << "offset " << offset << " row " << y;
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
+}  // namespace
+}  // namespace vp
