@@ -96,8 +96,9 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  angularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+  // Box2D would still turn a fixed-rotation body whose angular velocity is set directly.
+  angularVelocity_ = freezeRotation_ ? 0 : degreesPerSecond;
+  if (body_) body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -216,6 +217,7 @@ void Rigidbody2D::MovePosition(Vec2 p) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+  if (freezeRotation_) return;
   if (!body_) {
     transform().SetRotation(degrees);
     return;

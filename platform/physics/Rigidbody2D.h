@@ -71,6 +71,7 @@ class Rigidbody2D : public Component {
   float rotation() const;
   void SetRotation(float degrees);
   // Moves the body to `p` during the next physics step (kinematic bodies push what they meet).
+  // Box2D moves a body at most 2 units per step, so longer moves take several steps.
   void MovePosition(Vec2 p);
   void MoveRotation(float degrees);
 
