@@ -1,6 +1,7 @@
 #include "platform/tween/AnimationClip.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vp {
 
@@ -40,6 +41,23 @@ void ReadField(const Json& j, ClipValue& v, Fields& f) {
   }
 }
 
+namespace {
+std::map<std::string, ClipPropertyHandler>& CustomProperties() {
+  static std::map<std::string, ClipPropertyHandler> m;
+  return m;
+}
+}  // namespace
+
+void RegisterClipProperty(const std::string& name, ClipPropertyHandler handler) {
+  CustomProperties()[name] = std::move(handler);
+}
+
+const ClipPropertyHandler* FindClipProperty(const std::string& name) {
+  auto& m = CustomProperties();
+  auto it = m.find(name);
+  return it == m.end() ? nullptr : &it->second;
+}
+
 ClipProperty ParseClipProperty(const std::string& name) {
   if (name == "position") return ClipProperty::Position;
   if (name == "localPosition") return ClipProperty::LocalPosition;
@@ -48,6 +66,7 @@ ClipProperty ParseClipProperty(const std::string& name) {
   if (name == "color") return ClipProperty::Color;
   if (name == "alpha") return ClipProperty::Alpha;
   if (name == "active") return ClipProperty::Active;
+  if (FindClipProperty(name)) return ClipProperty::Custom;
   return ClipProperty::Unknown;
 }
 
@@ -63,7 +82,10 @@ ClipValue ClipTrack::Sample(float t) const {
       std::upper_bound(keys.begin(), keys.end(), t, [](float x, const ClipKey& k) { return x < k.t; });
   const ClipKey& b = *next;
   const ClipKey& a = *(next - 1);
-  if (kind() == ClipProperty::Active || b.t <= a.t) return a.value;
+  ClipProperty k = kind();
+  bool stepped = k == ClipProperty::Active;
+  if (k == ClipProperty::Custom) stepped = FindClipProperty(property)->stepped;
+  if (stepped || b.t <= a.t) return a.value;
   float u = (t - a.t) / (b.t - a.t);
   ClipValue out = a.value;
   for (int i = 0; i < 4; ++i) out.v[i] = a.value.v[i] + (b.value.v[i] - a.value.v[i]) * u;
@@ -108,6 +130,9 @@ void AnimationClip::Prepare(std::vector<std::string>& errors) {
         case ClipProperty::Color:
           if (v.count == 3) v = {{v.v[0], v.v[1], v.v[2], 1}, 4};
           ok = v.count == 4;
+          break;
+        case ClipProperty::Custom:
+          ok = v.count == FindClipProperty(tr.property)->values;
           break;
         case ClipProperty::Unknown:
           break;

@@ -5,7 +5,9 @@
 //     {"path": "Glow", "property": "alpha", "keys": [{"t": 0, "value": 0}, {"t": 0.3, "value": 1}]}]}
 // Properties: "position" (world), "localPosition", "scale" (local; one number = uniform),
 // "rotation" (local degrees), "color" ([r, g, b(, a)] 0..1 or "#rrggbb(aa)"), "alpha",
-// "active" (true/false, stepped). Values between keys are linear.
+// "active" (true/false, stepped), and any property another module registers (the UI's
+// "anchoredPosition"). Values between keys are linear.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@
 
 namespace vp {
 
-enum class ClipProperty { Position, LocalPosition, Scale, Rotation, Color, Alpha, Active, Unknown };
+enum class ClipProperty { Position, LocalPosition, Scale, Rotation, Color, Alpha, Active, Custom, Unknown };
 
 // Up to four numbers of a key (a float, a Vec2, a colour).
 struct ClipValue {
@@ -56,5 +58,17 @@ struct AnimationClip {
 };
 
 ClipProperty ParseClipProperty(const std::string& name);
+
+class GameObject;
+
+// A property a module adds to clips: how many numbers a key holds, whether keys hold until
+// the next one instead of blending, and how a value is applied to an object.
+struct ClipPropertyHandler {
+  int values = 1;
+  bool stepped = false;
+  std::function<void(GameObject&, const ClipValue&)> apply;
+};
+void RegisterClipProperty(const std::string& name, ClipPropertyHandler handler);
+const ClipPropertyHandler* FindClipProperty(const std::string& name);
 
 }  // namespace vp

@@ -127,6 +127,10 @@ void ClipAnimator::Sample(float t) {
       case ClipProperty::Active:
         go->SetActive(v.v[0] >= 0.5f);
         break;
+      case ClipProperty::Custom:
+        if (const ClipPropertyHandler* h = FindClipProperty(tr.property))
+          if (h->apply) h->apply(*go, v);
+        break;
       case ClipProperty::Unknown:
         break;
     }

@@ -90,7 +90,7 @@ bool Tween::Goto(double position) {
   double len = Length();
   bool forever = def.loops < 0 && !inSequence;
   int loops = def.loops <= 0 ? 1 : def.loops;
-  if (!forever && (len <= 0 || t >= len * loops)) {
+  if (len <= 0 || (!forever && t >= len * loops)) {
     for (int k = 0; loopIndex_ < loops - 1 && k < kMaxLoopsPerStep; ++k) {
       ApplyAt(1, loopIndex_);
       if (onStepComplete) onStepComplete();

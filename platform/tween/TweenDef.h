@@ -19,10 +19,12 @@ struct TweenDef {
   bool relative = false;         // the end value is an offset from the start value
   bool from = false;             // run from the given value to the current one
   bool autoKill = true;          // a completed tween is dropped (its handle goes inactive)
+  bool speedBased = false;       // duration is a speed in units per second, fixed at start
 
   void Serialize(Fields& f) {
     f("duration", duration)("delay", delay)("ease", ease)("loops", loops)("loopType", loopType);
-    f("ignoreTimeScale", ignoreTimeScale)("relative", relative)("from", from)("autoKill", autoKill);
+    f("ignoreTimeScale", ignoreTimeScale)("relative", relative)("from", from)("autoKill", autoKill)(
+        "speedBased", speedBased);
   }
 };
 

@@ -44,6 +44,10 @@ TweenHandle TweenHandle::SetAutoKill(bool autoKill) const {
   if (Tween* t = Get()) t->def.autoKill = autoKill;
   return *this;
 }
+TweenHandle TweenHandle::SetSpeedBased(bool speedBased) const {
+  if (Tween* t = Get()) t->def.speedBased = speedBased;
+  return *this;
+}
 TweenHandle TweenHandle::SetTarget(const Object* target) const {
   if (Tween* t = Get()) t->SetTarget(target);
   return *this;

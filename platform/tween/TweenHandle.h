@@ -28,6 +28,8 @@ class TweenHandle {
   // Runs from the given value to the current one instead.
   TweenHandle From() const;
   TweenHandle SetAutoKill(bool autoKill) const;
+  // The duration given was a speed (units per second); the time follows from the distance.
+  TweenHandle SetSpeedBased(bool speedBased = true) const;
   // The tween then follows this object's life and Tweens::Kill(object) reaches it.
   TweenHandle SetTarget(const Object* target) const;
   TweenHandle SetTarget(const void* key) const;

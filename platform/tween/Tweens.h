@@ -61,4 +61,9 @@ class Tweens {
   static const void* Key(const Object* o);
 };
 
+// The tween library's delayed call, by its usual name.
+inline TweenHandle DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale = true) {
+  return Tweens::DelayedCall(delay, std::move(fn), ignoreTimeScale);
+}
+
 }  // namespace vp

@@ -1,6 +1,7 @@
 #pragma once
 // A tween of one value (float, Vec2 or Color) between its start, read when the tween starts
 // (after its delay), and an end value.
+#include <cmath>
 #include <functional>
 
 #include "platform/core/Math.h"
@@ -36,6 +37,15 @@ inline Color Sub(Color a, Color b) {
 inline Color Mul(Color a, float s) {
   return {a.r * s, a.g * s, a.b * s, a.a * s};
 }
+inline float Size(float a) {
+  return std::fabs(a);
+}
+inline float Size(Vec2 a) {
+  return a.Length();
+}
+inline float Size(Color a) {
+  return std::sqrt(a.r * a.r + a.g * a.g + a.b * a.b + a.a * a.a);
+}
 }  // namespace tweenmath
 
 template <class T>
@@ -63,6 +73,7 @@ class ValueTween : public Tween {
       endAbs_ = given;
     }
     change_ = Sub(endAbs_, start_);
+    if (def.speedBased) def.duration = def.duration > 0 ? Size(change_) / def.duration : 0;
   }
   void Apply(float eased, int loop) override {
     using namespace tweenmath;

@@ -8,8 +8,10 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/tween/ClipAnimator.h"
+#include "platform/tween/RoutineSystem.h"
 #include "platform/tween/SmoothFollow.h"
 #include "platform/tween/TweenComponents.h"
+#include "platform/tween/TweenSystem.h"
 
 using namespace vp;
 using tweentest::Make;
@@ -178,11 +180,44 @@ TEST(ClipAnimatorTest, BadClipDataIsReportedAndSkipped) {
   EXPECT_EQ(r.root->transform().localPosition(), (Vec2{1, 1})) << "the bad key was dropped";
 }
 
+class Anchored : public Component {
+ public:
+  Vec2 offset;
+  int frame = -1;
+};
+
+TEST(ClipAnimatorTest, PropertiesRegisteredByOtherModules) {
+  EngineScope scope;
+  RegisterClipProperty("testOffset", {2, false, [](GameObject& go, const ClipValue& v) {
+                                        if (auto* a = go.GetComponent<Anchored>())
+                                          a->offset = {v.v[0], v.v[1]};
+                                      }});
+  RegisterClipProperty("testFrame", {1, true, [](GameObject& go, const ClipValue& v) {
+                                       if (auto* a = go.GetComponent<Anchored>())
+                                         a->frame = static_cast<int>(v.v[0]);
+                                     }});
+  Rig r = Build(R"({"clips": [{"name": "Slide", "tracks": [
+      {"path": "Glow", "property": "testOffset", "keys": [{"t": 0, "value": [0, -100]}, {"t": 1, "value": [0, 0]}]},
+      {"path": "Glow", "property": "testFrame", "keys": [{"t": 0, "value": 0}, {"t": 0.5, "value": 3}]}]}]})");
+  Anchored* a = r.glow->gameObject()->AddComponent<Anchored>();
+  r.anim->Play("Slide");
+  Engine::Get().StepFrames(4, 0.1);
+  EXPECT_NEAR(a->offset.y, -60, 1e-3);
+  EXPECT_EQ(a->frame, 0) << "stepped: held until the next key";
+  Engine::Get().StepFrames(7, 0.1);
+  EXPECT_EQ(a->offset, (Vec2{0, 0}));
+  EXPECT_EQ(a->frame, 3);
+}
+
 TEST(ClipAnimatorTest, RegisteredAndBuiltByName) {
   EngineScope scope;
   RegisterTweenComponents();
   EXPECT_NE(dynamic_cast<ClipAnimator*>(ComponentRegistry::Create("ClipAnimator").get()), nullptr);
   EXPECT_NE(dynamic_cast<SmoothFollow*>(ComponentRegistry::Create("SmoothFollow").get()), nullptr);
+  EXPECT_EQ(Engine::Get().FindSystem<TweenSystem>(), nullptr);
+  InstallTweenSystems();
+  EXPECT_NE(Engine::Get().FindSystem<TweenSystem>(), nullptr);
+  EXPECT_NE(Engine::Get().FindSystem<RoutineSystem>(), nullptr);
 }
 
 TEST(SmoothFollowTest, ClosesInCriticallyDampedAndStopsWithoutTarget) {

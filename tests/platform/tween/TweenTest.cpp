@@ -159,14 +159,18 @@ TEST(TweenTest, IgnoreTimeScaleRunsWhilePaused) {
   int calls = 0;
   Tweens::DelayedCall(0.3f, [&] { calls++; });  // real time by default
   int scaledCalls = 0;
-  Tweens::DelayedCall(
+  DelayedCall(
       0.3f, [&] { scaledCalls++; }, false);
+  int instant = 0;
+  DOScale(game->transform(), 3, 0).SetLoops(-1).OnComplete([&] { instant++; });  // nothing to loop over
   Time::SetTimeScale(0);
   Steps(11);
   EXPECT_EQ(real->transform().position().x, 1);
   EXPECT_EQ(game->transform().position().x, 0);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(scaledCalls, 0);
+  EXPECT_EQ(instant, 1);
+  EXPECT_EQ(game->transform().localScale(), (Vec2{3, 3}));
   Time::SetTimeScale(0.0001f);
   Steps(20);
   EXPECT_GT(game->transform().position().x, 0);
@@ -299,6 +303,25 @@ TEST(TweenTest, RelativeFromAndRotationModes) {
   EXPECT_NEAR(f->transform().position().y, 0, 1e-5);
   EXPECT_NEAR(std::fmod(r1->transform().rotation(), 360.0f), 10, 1e-3);
   EXPECT_NEAR(r2->transform().rotation(), 720, 1e-3);
+}
+
+TEST(TweenTest, SpeedBasedDurationFollowsDistance) {
+  EngineScope scope;
+  GameObject* near = Make("near", {4, 0});
+  GameObject* far = Make("far");
+  // A platform moving at 2 units per second, there and back.
+  DOLocalMoveX(near->transform(), 6, 2).SetSpeedBased().SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  TweenHandle h = DOLocalMoveX(far->transform(), 6, 2).SetSpeedBased().SetEase(Ease::Linear);
+  Steps(5);
+  EXPECT_NEAR(near->transform().localPosition().x, 5, 1e-4);
+  EXPECT_NEAR(far->transform().localPosition().x, 1, 1e-4);
+  EXPECT_NEAR(h.Duration(), 3, 1e-5);
+  Steps(10);  // 1.5 s
+  EXPECT_NEAR(near->transform().localPosition().x, 5, 1e-4);
+  EXPECT_EQ(far->transform().localPosition().x, 3);
+  Steps(16);
+  EXPECT_EQ(near->transform().localPosition().x, 4);
+  EXPECT_EQ(far->transform().localPosition().x, 6);
 }
 
 TEST(PunchShakeTest, PunchesReturnToStart) {
