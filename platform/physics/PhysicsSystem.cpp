@@ -177,7 +177,7 @@ void PhysicsSystem::AddBody(Rigidbody2D* rb) {
   rb->index_ = bodies_.size();
   bodies_.push_back(rb);
   rb->syncedVersion_ = t.version();
-  ReattachSubtree(rb, true);
+  ReattachSubtree(rb);
   rb->ApplyMass();
 }
 
@@ -202,7 +202,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D* rb) {
     if (c->registered_ && c->gameObject()->activeInHierarchy()) AttachCollider(c);
 }
 
-void PhysicsSystem::ReattachSubtree(Rigidbody2D* rb, bool) {
+void PhysicsSystem::ReattachSubtree(Rigidbody2D* rb) {
   for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>(true))
     if (c->registered_ && c->rb_ != rb && FindBodyFor(c) == rb) AttachCollider(c);
 }

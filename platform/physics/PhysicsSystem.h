@@ -73,7 +73,7 @@ class PhysicsSystem : public EngineSystem {
   void DestroyFixtures(Collider2D* c);
   void BuildFixtures(Collider2D* c);
   void RebuildCollider(Collider2D* c);
-  void ReattachSubtree(Rigidbody2D* rb, bool includeOwn);
+  void ReattachSubtree(Rigidbody2D* rb);
   Rigidbody2D* FindBodyFor(const Collider2D* c) const;
   void AddJoint(HingeJoint2D* j);
   void RemoveJoint(HingeJoint2D* j);

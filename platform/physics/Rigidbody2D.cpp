@@ -77,6 +77,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
                                                                  : b2_dynamicBody;
     if (rb->body_->GetType() == t) return;
     rb->body_->SetType(t);
+    // SetType drops the body's contacts and only finds them again at the end of the next step;
+    // finding them now lets an ongoing contact carry on instead of exiting and entering again.
+    const_cast<b2ContactManager&>(rb->system_->world().GetContactManager()).FindNewContacts();
     rb->ApplyMass();
     if (t != b2_staticBody) rb->body_->SetAwake(true);
   });

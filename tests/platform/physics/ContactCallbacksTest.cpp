@@ -8,6 +8,10 @@ namespace {
 
 using Contacts = PhysicsTest;
 
+void ExpectNear(float a, float b) {
+  EXPECT_NEAR(a, b, 0.03f);
+}
+
 // Steps until `pred` holds; returns the number of steps taken (or -1 after `limit`).
 template <class P>
 int StepUntil(P pred, int limit = 500) {
@@ -268,6 +272,39 @@ TEST_F(Contacts, BodyTypeChangesAtRunTime) {
   Seconds(1.5);
   EXPECT_EQ(Body(other)->bodyType(), RigidbodyType2D::Static);
   EXPECT_NEAR(other->transform().position().y, 1.0f, 0.1f);
+}
+
+TEST_F(Contacts, ChangingABodysTypeKeepsItsOngoingContacts) {
+  // A native waiting (kinematic) inside the monkey's trigger wakes up (dynamic): no new enter.
+  GameObject* monkey = Box("Monkey", {0, 0}, {2, 2}, RigidbodyType2D::Dynamic, false, true);
+  Body(monkey)->SetGravityScale(0);
+  auto* onMonkey = Record(monkey);
+  GameObject* native = Box("Native", {0.5f, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+  Body(native)->SetGravityScale(0);
+  Steps(2);
+  ASSERT_EQ(onMonkey->triggerEnter, 1);
+  Body(native)->SetBodyType(RigidbodyType2D::Kinematic);
+  Steps(3);
+  Body(native)->SetBodyType(RigidbodyType2D::Dynamic);
+  Steps(3);
+  EXPECT_EQ(onMonkey->triggerEnter, 1);
+  EXPECT_EQ(onMonkey->triggerExit, 0);
+  EXPECT_EQ(onMonkey->triggerStay, 7);
+}
+
+TEST_F(Contacts, RebuildingShapesEveryStepKeepsOngoingContacts) {
+  // A pick-up grows under a tween while the monkey stands in it.
+  GameObject* token = Box("X2Banana", {0, 0}, {1, 1}, RigidbodyType2D::Static, true, true);
+  GameObject* monkey = Ball("Monkey", {0.2f, 0}, 0.3f, 0);
+  auto* onMonkey = Record(monkey);
+  for (int i = 0; i < 25; ++i) {
+    token->transform().SetLocalScale(Vec2{1, 1} * (1 + i * 0.04f));
+    Steps(1);
+  }
+  EXPECT_EQ(onMonkey->triggerEnter, 1);
+  EXPECT_EQ(onMonkey->triggerExit, 0);
+  EXPECT_EQ(onMonkey->triggerStay, 24);
+  ExpectNear(token->GetComponent<Collider2D>()->bounds().w, 1.96f);
 }
 
 TEST_F(Contacts, TimeScaleZeroFreezesEverything) {
