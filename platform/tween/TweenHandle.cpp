@@ -13,6 +13,15 @@ Tween* TweenHandle::Get() const {
   return t && !t->killed() ? t : nullptr;
 }
 
+TweenHandle TweenHandle::Set(const TweenDef& def) const {
+  if (Tween* t = Get()) {
+    t->def = def;
+    if (t->def.loops == 0) t->def.loops = 1;
+    if (t->def.delay < 0) t->def.delay = 0;
+    if (t->def.duration < 0) t->def.duration = 0;
+  }
+  return *this;
+}
 TweenHandle TweenHandle::SetEase(Ease e) const {
   if (Tween* t = Get()) t->def.ease = e;
   return *this;

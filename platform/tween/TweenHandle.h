@@ -19,6 +19,8 @@ class TweenHandle {
   explicit TweenHandle(uint64_t id) : id_(id) {}
   uint64_t id() const { return id_; }
 
+  // Every setting at once, from data (the duration too).
+  TweenHandle Set(const TweenDef& def) const;
   TweenHandle SetEase(Ease e) const;
   TweenHandle SetDelay(float seconds) const;
   TweenHandle SetLoops(int loops, LoopType type = LoopType::Restart) const;

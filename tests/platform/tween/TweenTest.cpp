@@ -324,6 +324,25 @@ TEST(TweenTest, SpeedBasedDurationFollowsDistance) {
   EXPECT_EQ(far->transform().localPosition().x, 6);
 }
 
+TEST(TweenTest, SettingsFromData) {
+  EngineScope scope;
+  Json data =
+      Json::parse(R"({"duration": 0.4, "delay": 0.2, "ease": "Linear", "loops": 2, "loopType": "Yoyo"})");
+  TweenDef def = Tweens::Def(1);
+  Fields f(data, "tween data");
+  def.Serialize(f);
+  ASSERT_TRUE(f.errors().empty());
+  float v = 0;
+  TweenHandle h = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 5).Set(def);
+  Steps(4);  // 0.2 s into the tween: halfway out
+  EXPECT_NEAR(v, 0.5f, 1e-4);
+  Steps(4);  // 0.6 s in: halfway back
+  EXPECT_NEAR(v, 0.5f, 1e-4);
+  Steps(3);
+  EXPECT_EQ(v, 0);
+  EXPECT_FALSE(h.IsActive());
+}
+
 TEST(PunchShakeTest, PunchesReturnToStart) {
   EngineScope scope;
   GameObject* g = Make("g", {1, 2});
