@@ -2,7 +2,8 @@
 // Base of the 2D colliders. A collider puts its shapes on the nearest Rigidbody2D of its object
 // or its parents; without one it sits on a static body of its own. It follows its object's
 // transform (position, rotation and the scale of the whole parent chain), its object's layer
-// (picked up every physics step, or at once through RefreshFilter) and its own fields.
+// (picked up every physics step, or at once through RefreshFilter) and its own fields. Moving
+// it under another body (or off one) by re-parenting is noticed at the next step as well.
 #include <vector>
 
 #include "platform/core/Component.h"

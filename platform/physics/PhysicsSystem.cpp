@@ -392,6 +392,11 @@ void PhysicsSystem::SyncTransforms() {
     unsigned v = t.version();
     if (v == c->syncedVersion_ && !c->dirty_) continue;
     c->syncedVersion_ = v;
+    if (FindBodyFor(c) != c->rb_) {  // re-parented onto or off a body
+      WakeTouching(c);
+      AttachCollider(c);
+      continue;
+    }
     if (c->dirty_ || !Near(t.lossyScale(), c->builtScale_)) {
       RebuildCollider(c);
     } else if (c->ownBody_) {

@@ -163,6 +163,25 @@ TEST_F(Bodies, ChildCollidersJoinTheNearestBodyWhateverTheOrder) {
   EXPECT_FLOAT_EQ(feet->transform().position().y, y);
 }
 
+TEST_F(Bodies, ReparentingMovesAColliderOntoAndOffABody) {
+  GameObject* monkey = Box("Monkey", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+  Body(monkey)->SetGravityScale(0);
+  GameObject* board = Box("Skateboard", {3, 0}, {1, 0.2f}, RigidbodyType2D::Static, true);
+  auto* boardCollider = board->GetComponent<Collider2D>();
+  board->transform().SetParent(&monkey->transform());
+  Steps(1);
+  EXPECT_EQ(boardCollider->attachedRigidbody(), Body(monkey));
+  Body(monkey)->SetVelocity({2, 0});
+  Seconds(1);
+  EXPECT_NEAR(boardCollider->bounds().x, 4.5f, 0.05f);  // carried along
+  board->transform().SetParent(nullptr);
+  Steps(1);
+  EXPECT_EQ(boardCollider->attachedRigidbody(), nullptr);
+  float x = boardCollider->bounds().x;
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(boardCollider->bounds().x, x);  // left behind, static
+}
+
 TEST_F(Bodies, ImpulsesForcesDragAndGravityScale) {
   physics().SetGravity({0, 0});
   GameObject* a = Box("A", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
