@@ -123,10 +123,45 @@ void DrawList::Quad(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], Color c) 
   if (c.a <= 0) return;
   Use(tex);
   SDL_Color col = ToSDLColor(c);
+  ++stats_.quads;
+  // On the software renderer a plain copy beats the triangle filler many times over.
+  if (software_ && renderer_ && pos[0].y == pos[1].y && pos[1].x == pos[2].x && pos[2].y == pos[3].y &&
+      pos[3].x == pos[0].x && uv[0].y == uv[1].y && uv[1].x == uv[2].x && uv[0].x == uv[3].x) {
+    Copy(tex, pos, uv, col);
+    return;
+  }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{pos[i].x, pos[i].y}, col, {uv[i].x, uv[i].y}};
-  ++stats_.quads;
   AddPolygon(v, 4);
+}
+
+void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color col) {
+  // Edges snap to whole pixels the same way on both sides, so neighbours meet without a gap.
+  float x0 = std::round(std::min(pos[0].x, pos[2].x)), x1 = std::round(std::max(pos[0].x, pos[2].x));
+  float y0 = std::round(std::min(pos[0].y, pos[2].y)), y1 = std::round(std::max(pos[0].y, pos[2].y));
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (dst.x >= size_.x || dst.y >= size_.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.w <= 0 || dst.h <= 0)
+    return;
+  Flush();
+  SDL_Texture* t = tex ? tex->Get(renderer_) : nullptr;
+  if (!t) return;
+  float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  // Corner 0 is where uv[0] lands: work out which way the picture runs.
+  float ul = uv[0].x, ur = uv[1].x, vb = uv[0].y, vt = uv[3].y;
+  int flip = 0;
+  if ((pos[1].x > pos[0].x) != (ur > ul)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((pos[3].y < pos[0].y) != (vt < vb)) flip |= SDL_FLIP_VERTICAL;
+  float sx0 = std::min(ul, ur) * tw, sx1 = std::max(ul, ur) * tw, sy0 = std::min(vb, vt) * th, sy1 = std::max(vb, vt) * th;
+  SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+               static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(t, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(t, col.a);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  ++stats_.drawCalls;
+  stats_.triangles += 2;
 }
 
 void DrawList::Rectangle(Texture* tex, Rect dst, Rect src, Color c) {

@@ -57,6 +57,7 @@ class DrawList {
   // Appends a convex polygon (fan), clipped to the target; off-target ones are dropped.
   void AddPolygon(const SDL_Vertex* v, int n);
   void Emit(const SDL_Vertex* poly, int n);
+  void Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color col);
   SDL_Renderer* renderer_;
   Vec2 size_;
   bool software_ = false;
