@@ -1,9 +1,8 @@
 // One 1280x720 frame on SDL's software renderer: 300 sprites, 20 skeletons and a HUD drawn by
 // the engine's render layer, against the same pictures drawn with plain SDL calls from
 // positions worked out beforehand. The ratio of the two is the layer's overhead.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
@@ -141,14 +140,17 @@ class Frame {
             const Sprite* s = img->sprite.get();
             if (img->type == ImageType::Simple) {
               sprites.push_back({s->texture->Get(renderer),
-                                 {int(s->rect.x), int(s->rect.y), int(s->rect.w), int(s->rect.h)}, dst, 0});
+                                 {int(s->rect.x), int(s->rect.y), int(s->rect.w), int(s->rect.h)},
+                                 dst,
+                                 0});
             } else {
               RawGeometry geo{s->texture->Get(renderer), {}};
               float tw = float(s->texture->width()), th = float(s->texture->height());
               for (Vec2 q : FillTriangles(img->fillMethod, img->fillOrigin, img->fillAmount, true))
-                geo.v.push_back({{dst.x + q.x * dst.w, dst.y + (1 - q.y) * dst.h},
-                                 {255, 255, 255, 255},
-                                 {(s->rect.x + q.x * s->rect.w) / tw, (s->rect.y + (1 - q.y) * s->rect.h) / th}});
+                geo.v.push_back(
+                    {{dst.x + q.x * dst.w, dst.y + (1 - q.y) * dst.h},
+                     {255, 255, 255, 255},
+                     {(s->rect.x + q.x * s->rect.w) / tw, (s->rect.y + (1 - q.y) * s->rect.h) / th}});
               geometry.push_back(std::move(geo));
             }
           } else if (auto* t = dynamic_cast<Text*>(g)) {
@@ -172,7 +174,8 @@ class Frame {
   void DrawRaw() {
     SDL_SetRenderDrawColor(renderer, 250, 200, 115, 255);
     SDL_RenderClear(renderer);
-    for (auto& s : sprites) SDL_RenderCopyExF(renderer, s.tex, &s.src, &s.dst, s.angle, nullptr, SDL_FLIP_NONE);
+    for (auto& s : sprites)
+      SDL_RenderCopyExF(renderer, s.tex, &s.src, &s.dst, s.angle, nullptr, SDL_FLIP_NONE);
     for (auto& g : geometry) SDL_RenderGeometry(renderer, g.tex, g.v.data(), int(g.v.size()), nullptr, 0);
     for (auto& t : texts) SDL_RenderCopyF(renderer, t.first, nullptr, &t.second);
     SDL_RenderFlush(renderer);

@@ -4,14 +4,18 @@
 
 namespace vp {
 
-const Sprite* SpriteRef::get() const { return shared().get(); }
+const Sprite* SpriteRef::get() const {
+  return shared().get();
+}
 
 std::shared_ptr<const Sprite> SpriteRef::shared() const {
   if (!sprite_ && !name_.empty()) sprite_ = RenderAssets::LoadSprite(name_);
   return sprite_;
 }
 
-std::shared_ptr<Font> FontRef::At(int pixelSize) const { return RenderAssets::LoadFont(name_, pixelSize); }
+std::shared_ptr<Font> FontRef::At(int pixelSize) const {
+  return RenderAssets::LoadFont(name_, pixelSize);
+}
 
 void ReadField(const Json& j, SpriteRef& v, Fields& f) {
   if (j.is_null())

@@ -17,7 +17,8 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& name, const std::string& 
   }
   auto atlas = std::make_shared<Atlas>();
   atlas->name_ = name;
-  std::string image = j.contains("image") && j["image"].is_string() ? j["image"].get<std::string>() : name + ".png";
+  std::string image =
+      j.contains("image") && j["image"].is_string() ? j["image"].get<std::string>() : name + ".png";
   atlas->texture_ = RenderAssets::LoadTextureFile((std::filesystem::path(imageDir) / image).string());
   const Texture& tex = *atlas->texture_;
   for (auto& [key, r] : j["regions"].items()) {

@@ -14,7 +14,8 @@ SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   auto l = [t](float x, float y) { return x + (y - x) * t; };
   auto lc = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
   return {{l(a.position.x, b.position.x), l(a.position.y, b.position.y)},
-          {lc(a.color.r, b.color.r), lc(a.color.g, b.color.g), lc(a.color.b, b.color.b), lc(a.color.a, b.color.a)},
+          {lc(a.color.r, b.color.r), lc(a.color.g, b.color.g), lc(a.color.b, b.color.b),
+           lc(a.color.a, b.color.a)},
           {l(a.tex_coord.x, b.tex_coord.x), l(a.tex_coord.y, b.tex_coord.y)}};
 }
 
@@ -68,8 +69,11 @@ DrawList::DrawList(SDL_Renderer* renderer, Vec2 size) : renderer_(renderer), siz
 void DrawList::AddPolygon(const SDL_Vertex* v, int n) {
   SDL_Vertex poly[kMaxClip];
   switch (Place(v, n, size_.x, size_.y)) {
-    case Placement::Outside: return;
-    case Placement::Inside: std::copy(v, v + n, poly); break;
+    case Placement::Outside:
+      return;
+    case Placement::Inside:
+      std::copy(v, v + n, poly);
+      break;
     case Placement::Crossing:
       std::copy(v, v + n, poly);
       n = ClipToRect(poly, n, 0, 0, size_.x, size_.y);
@@ -87,7 +91,8 @@ void DrawList::AddPolygon(const SDL_Vertex* v, int n) {
         for (float cx = x0; cx < x1; cx += kSoftwareCell) {
           SDL_Vertex cell[kMaxClip];
           std::copy(poly, poly + n, cell);
-          int m = ClipToRect(cell, n, cx, cy, std::min(x1, cx + kSoftwareCell), std::min(y1, cy + kSoftwareCell));
+          int m =
+              ClipToRect(cell, n, cx, cy, std::min(x1, cx + kSoftwareCell), std::min(y1, cy + kSoftwareCell));
           if (m) Emit(cell, m);
         }
       return;
@@ -140,7 +145,8 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
   float x0 = std::round(std::min(pos[0].x, pos[2].x)), x1 = std::round(std::max(pos[0].x, pos[2].x));
   float y0 = std::round(std::min(pos[0].y, pos[2].y)), y1 = std::round(std::max(pos[0].y, pos[2].y));
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-  if (dst.x >= size_.x || dst.y >= size_.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.w <= 0 || dst.h <= 0)
+  if (dst.x >= size_.x || dst.y >= size_.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.w <= 0 ||
+      dst.h <= 0)
     return;
   Flush();
   SDL_Texture* t = tex ? tex->Get(renderer_) : nullptr;
@@ -151,7 +157,8 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
   int flip = 0;
   if ((pos[1].x > pos[0].x) != (ur > ul)) flip |= SDL_FLIP_HORIZONTAL;
   if ((pos[3].y < pos[0].y) != (vt < vb)) flip |= SDL_FLIP_VERTICAL;
-  float sx0 = std::min(ul, ur) * tw, sx1 = std::max(ul, ur) * tw, sy0 = std::min(vb, vt) * th, sy1 = std::max(vb, vt) * th;
+  float sx0 = std::min(ul, ur) * tw, sx1 = std::max(ul, ur) * tw, sy0 = std::min(vb, vt) * th,
+        sy1 = std::max(vb, vt) * th;
   SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
                static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
   if (src.w <= 0 || src.h <= 0) return;
@@ -167,7 +174,8 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
 void DrawList::Rectangle(Texture* tex, Rect dst, Rect src, Color c) {
   float tw = tex ? static_cast<float>(std::max(1, tex->width())) : 1;
   float th = tex ? static_cast<float>(std::max(1, tex->height())) : 1;
-  Vec2 pos[4] = {{dst.x, dst.y + dst.h}, {dst.x + dst.w, dst.y + dst.h}, {dst.x + dst.w, dst.y}, {dst.x, dst.y}};
+  Vec2 pos[4] = {
+      {dst.x, dst.y + dst.h}, {dst.x + dst.w, dst.y + dst.h}, {dst.x + dst.w, dst.y}, {dst.x, dst.y}};
   float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
   Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
   Quad(tex, pos, uv, c);

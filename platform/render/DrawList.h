@@ -3,9 +3,9 @@
 // geometry with the same texture goes out in one call. Positions are output pixels, origin
 // top-left (SDL's convention). Geometry is clipped to the target size (SDL's software
 // renderer gets large off-target triangles wrong). Without a renderer it only counts.
-#include <vector>
-
 #include <SDL_render.h>
+
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
@@ -20,14 +20,16 @@ struct DrawStats {
 
 // World (y up) to output pixels (y down) for one camera.
 struct ViewTransform {
-  Vec2 center;            // world point at the middle of the output
+  Vec2 center;  // world point at the middle of the output
   float pixelsPerUnit = 72;
-  Vec2 size{1280, 720};   // output pixels
+  Vec2 size{1280, 720};  // output pixels
   Vec2 ToPixels(Vec2 w) const {
-    return {(w.x - center.x) * pixelsPerUnit + size.x * 0.5f, size.y * 0.5f - (w.y - center.y) * pixelsPerUnit};
+    return {(w.x - center.x) * pixelsPerUnit + size.x * 0.5f,
+            size.y * 0.5f - (w.y - center.y) * pixelsPerUnit};
   }
   Vec2 ToWorld(Vec2 p) const {
-    return {(p.x - size.x * 0.5f) / pixelsPerUnit + center.x, (size.y * 0.5f - p.y) / pixelsPerUnit + center.y};
+    return {(p.x - size.x * 0.5f) / pixelsPerUnit + center.x,
+            (size.y * 0.5f - p.y) / pixelsPerUnit + center.y};
   }
 };
 

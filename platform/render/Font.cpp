@@ -8,7 +8,9 @@ Font::~Font() {
   if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
-int Font::lineHeight() const { return font_ ? TTF_FontLineSkip(font_) : size_; }
+int Font::lineHeight() const {
+  return font_ ? TTF_FontLineSkip(font_) : size_;
+}
 
 void Font::Measure(const std::string& utf8, int& w, int& h) const {
   w = h = 0;

@@ -8,7 +8,8 @@ namespace vp {
 
 class Font {
  public:
-  Font(TTF_Font* font, std::string name, int pixelSize) : font_(font), name_(std::move(name)), size_(pixelSize) {}
+  Font(TTF_Font* font, std::string name, int pixelSize)
+      : font_(font), name_(std::move(name)), size_(pixelSize) {}
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

@@ -8,8 +8,8 @@
 namespace vp {
 
 void Material::Serialize(Fields& f) {
-  f("mainTexture", mainTexture)("color", color)("mainTextureOffset", mainTextureOffset)(
-      "mainTextureScale", mainTextureScale);
+  f("mainTexture", mainTexture)("color", color)("mainTextureOffset", mainTextureOffset)("mainTextureScale",
+                                                                                        mainTextureScale);
 }
 
 void MeshRenderer::Serialize(Fields& f) {
@@ -59,8 +59,9 @@ void MeshRenderer::Draw(DrawContext& ctx) {
       float lx0 = x0 + (us[i].from - ua) / scale.x * size.x, lx1 = x0 + (us[i].to - ua) / scale.x * size.x;
       float tu0 = (s->rect.x + us[i].fracFrom * s->rect.w) / tw;
       float tu1 = (s->rect.x + us[i].fracTo * s->rect.w) / tw;
-      Vec2 p[4] = {ctx.view.ToPixels(t.TransformPoint({lx0, ly0})), ctx.view.ToPixels(t.TransformPoint({lx1, ly0})),
-                   ctx.view.ToPixels(t.TransformPoint({lx1, ly1})), ctx.view.ToPixels(t.TransformPoint({lx0, ly1}))};
+      Vec2 p[4] = {
+          ctx.view.ToPixels(t.TransformPoint({lx0, ly0})), ctx.view.ToPixels(t.TransformPoint({lx1, ly0})),
+          ctx.view.ToPixels(t.TransformPoint({lx1, ly1})), ctx.view.ToPixels(t.TransformPoint({lx0, ly1}))};
       Vec2 uv[4] = {{tu0, tv0}, {tu1, tv0}, {tu1, tv1}, {tu0, tv1}};
       ctx.list.Quad(s->texture.get(), p, uv, material.color);
     }

@@ -20,7 +20,7 @@ struct Material {
 class MeshRenderer : public Renderer2D, public Colorable {
  public:
   Material material;
-  Vec2 size{1, 1};           // world units
+  Vec2 size{1, 1};  // world units
   Vec2 pivot{0.5f, 0.5f};
 
   void Serialize(Fields& f) override;

@@ -59,7 +59,8 @@ std::shared_ptr<Texture> RenderAssets::LoadTexture(const std::string& path) {
   auto& c = caches();
   if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
   std::shared_ptr<Texture> tex;
-  if (auto file = Resources::Find(path, {".png", ".jpg", ""}); file && std::filesystem::is_regular_file(*file)) {
+  if (auto file = Resources::Find(path, {".png", ".jpg", ""});
+      file && std::filesystem::is_regular_file(*file)) {
     tex = LoadTextureFile(file->string());
   } else {
     Log::Error("RenderAssets: missing picture ", path);
@@ -94,7 +95,8 @@ std::shared_ptr<const Sprite> RenderAssets::LoadSprite(const std::string& name) 
   }
   if (!sprite) {
     auto file = Resources::Find(name, {".png", ".jpg"});
-    if (file && std::filesystem::is_regular_file(*file)) sprite = WholeTexture(name, LoadTextureFile(file->string()));
+    if (file && std::filesystem::is_regular_file(*file))
+      sprite = WholeTexture(name, LoadTextureFile(file->string()));
   }
   if (!sprite) {
     Log::Error("RenderAssets: missing sprite ", name);
@@ -117,8 +119,9 @@ std::shared_ptr<Font> RenderAssets::LoadFont(const std::string& name, int pixelS
   }
   std::string path = name.find('/') == std::string::npos ? "Fonts/" + name : name;
   auto file = Resources::Find(path, {".ttf", ".otf", ""});
-  TTF_Font* f = file && std::filesystem::is_regular_file(*file) ? TTF_OpenFont(file->string().c_str(), pixelSize)
-                                                               : nullptr;
+  TTF_Font* f = file && std::filesystem::is_regular_file(*file)
+                    ? TTF_OpenFont(file->string().c_str(), pixelSize)
+                    : nullptr;
   if (!f) {
     Log::Error("RenderAssets: missing font ", path);
     c.missingFonts[name] = true;

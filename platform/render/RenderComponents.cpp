@@ -21,7 +21,8 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer");
 #ifdef VP_HAVE_SKELETON_ANIMATION
   // The skeleton runtime has no registration of its own; it is drawn from here anyway.
-  if (!ComponentRegistry::Has("SkeletonAnimation")) ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+  if (!ComponentRegistry::Has("SkeletonAnimation"))
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
 #endif
 }
 

@@ -38,7 +38,8 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (!asked || SDL_strcmp(asked, driver) != 0) &&
-      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "evdev") == 0)) {
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+       SDL_strcmp(driver, "evdev") == 0)) {
     Log::Error("RenderSystem: no display, running without a window (only the ", driver, " video driver)");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoInit_ = false;
@@ -47,7 +48,8 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
   if (!window_) {
     Log::Error("RenderSystem: cannot open a window, running without one (", SDL_GetError(), ")");
     return false;
@@ -86,7 +88,9 @@ void RenderSystem::CloseWindow() {
   }
 }
 
-SDL_Renderer* RenderSystem::renderer() const { return windowRenderer_ ? windowRenderer_ : offscreenRenderer_; }
+SDL_Renderer* RenderSystem::renderer() const {
+  return windowRenderer_ ? windowRenderer_ : offscreenRenderer_;
+}
 
 void RenderSystem::SetResolution(int width, int height) {
   if (width <= 0 || height <= 0) {
@@ -95,7 +99,8 @@ void RenderSystem::SetResolution(int width, int height) {
   }
   width_ = width;
   height_ = height;
-  if (offscreenSurface_ && (offscreenSurface_->w != width || offscreenSurface_->h != height)) DestroyOffscreen();
+  if (offscreenSurface_ && (offscreenSurface_->w != width || offscreenSurface_->h != height))
+    DestroyOffscreen();
   if (window_ && !fullscreen_) SDL_SetWindowSize(window_, width, height);
 }
 
@@ -154,7 +159,8 @@ bool RenderSystem::EnsureOffscreen() {
   if (offscreenRenderer_) return true;
   offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!offscreenSurface_) {
-    Log::Error("RenderSystem: cannot make a ", width_, "x", height_, " offscreen target (", SDL_GetError(), ")");
+    Log::Error("RenderSystem: cannot make a ", width_, "x", height_, " offscreen target (", SDL_GetError(),
+               ")");
     return false;
   }
   offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);

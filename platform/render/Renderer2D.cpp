@@ -15,7 +15,9 @@ std::vector<Renderer2D*>& registry() {
 uint64_t gSerial = 0;
 }  // namespace
 
-void Renderer2D::Serialize(Fields& f) { f("sortingLayer", sortingLayer)("sortingOrder", sortingOrder); }
+void Renderer2D::Serialize(Fields& f) {
+  f("sortingLayer", sortingLayer)("sortingOrder", sortingOrder);
+}
 
 int Renderer2D::sortingLayerIndex() const {
   if (cachedLayer_ < 0 || cachedLayerName_ != sortingLayer) {
@@ -34,7 +36,9 @@ bool Renderer2D::DrawsBefore(const Renderer2D* a, const Renderer2D* b) {
   return a->serial_ < b->serial_;
 }
 
-const std::vector<Renderer2D*>& Renderer2D::all() { return registry(); }
+const std::vector<Renderer2D*>& Renderer2D::all() {
+  return registry();
+}
 
 void Renderer2D::OnEnable() {
   if (listed_) return;
@@ -43,9 +47,13 @@ void Renderer2D::OnEnable() {
   listed_ = true;
 }
 
-void Renderer2D::OnDisable() { Unlist(); }
+void Renderer2D::OnDisable() {
+  Unlist();
+}
 
-Renderer2D::~Renderer2D() { Unlist(); }
+Renderer2D::~Renderer2D() {
+  Unlist();
+}
 
 void Renderer2D::Unlist() {
   if (!listed_) return;

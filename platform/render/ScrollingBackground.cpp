@@ -28,8 +28,9 @@ void ScrollingBackground::LateUpdate() {
     if (followCamera) transform().SetPosition({camX, startY_});
   }
   float repeatsPerUnit = m->size.x > 0 ? m->material.mainTextureScale.x / m->size.x : 0;
-  m->material.mainTextureOffset = {baseOffset_.x + scrolled_ + (followCamera ? camX * parallax * repeatsPerUnit : 0),
-                                   baseOffset_.y + scrolledY_};
+  m->material.mainTextureOffset = {
+      baseOffset_.x + scrolled_ + (followCamera ? camX * parallax * repeatsPerUnit : 0),
+      baseOffset_.y + scrolledY_};
 }
 
 }  // namespace vp

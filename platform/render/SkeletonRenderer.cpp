@@ -59,7 +59,8 @@ void SkeletonRenderer::Draw(DrawContext& ctx) {
     float vb = (s->rect.y + s->rect.h) / th, vt = s->rect.y / th;
     Vec2 uv[4] = {{u0, vb}, {u1, vb}, {u1, vt}, {u0, vt}};
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = ctx.view.ToPixels(world ? q.corners[i] : t.TransformPoint(q.corners[i]));
+    for (int i = 0; i < 4; ++i)
+      p[i] = ctx.view.ToPixels(world ? q.corners[i] : t.TransformPoint(q.corners[i]));
     Color c{q.color.r * color.r, q.color.g * color.g, q.color.b * color.b, q.color.a * color.a};
     ctx.list.Quad(s->texture.get(), p, uv, c);
   }

@@ -7,7 +7,7 @@
 namespace vp {
 
 const std::vector<std::string>& SortingLayers::names() {
-  static const std::vector<std::string> n{"Background", "Far", "Default", "Characters",
+  static const std::vector<std::string> n{"Background", "Far",     "Default", "Characters",
                                           "Foreground", "Effects", "UI"};
   return n;
 }

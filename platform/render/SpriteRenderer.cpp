@@ -7,7 +7,8 @@ namespace vp {
 
 void SpriteRenderer::Serialize(Fields& f) {
   Renderer2D::Serialize(f);
-  f("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("pixelsPerUnit", pixelsPerUnit)("size", size);
+  f("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("pixelsPerUnit", pixelsPerUnit)("size",
+                                                                                                      size);
 }
 
 Vec2 SpriteRenderer::drawSize() const {

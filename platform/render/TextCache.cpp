@@ -42,9 +42,9 @@ void Evict() {
 std::shared_ptr<const TextRaster> TextCache::Get(const std::shared_ptr<Font>& font, const std::string& utf8,
                                                  int wrapPx, int outlinePx, TextLineAlign align) {
   if (!font || !font->ttf() || utf8.empty()) return nullptr;
-  std::string key = font->name() + '\x1f' + std::to_string(font->pixelSize()) + '\x1f' + std::to_string(wrapPx) +
-                    '\x1f' + std::to_string(outlinePx) + '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' +
-                    utf8;
+  std::string key = font->name() + '\x1f' + std::to_string(font->pixelSize()) + '\x1f' +
+                    std::to_string(wrapPx) + '\x1f' + std::to_string(outlinePx) + '\x1f' +
+                    std::to_string(static_cast<int>(align)) + '\x1f' + utf8;
   auto& c = cache();
   if (auto it = c.find(key); it != c.end()) {
     it->second.lastUse = ++gClock;
@@ -78,7 +78,11 @@ std::shared_ptr<const TextRaster> TextCache::Get(const std::shared_ptr<Font>& fo
   return raster;
 }
 
-size_t TextCache::size() { return cache().size(); }
-void TextCache::Clear() { cache().clear(); }
+size_t TextCache::size() {
+  return cache().size();
+}
+void TextCache::Clear() {
+  cache().clear();
+}
 
 }  // namespace vp

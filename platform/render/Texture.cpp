@@ -50,8 +50,12 @@ void Texture::SetActiveRenderer(SDL_Renderer* renderer) {
   gRenderer = renderer;
   ++gGeneration;
 }
-SDL_Renderer* Texture::activeRenderer() { return gRenderer; }
-uint64_t Texture::generation() { return gGeneration; }
+SDL_Renderer* Texture::activeRenderer() {
+  return gRenderer;
+}
+uint64_t Texture::generation() {
+  return gGeneration;
+}
 
 std::shared_ptr<Texture> Texture::Placeholder() {
   static std::shared_ptr<Texture> tex = [] {

@@ -12,9 +12,13 @@ void Button::Serialize(Fields& f) {
       "targetGraphic", targetGraphic)("onClickMessages", onClickMessages);
 }
 
-Graphic* Button::target() const { return targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>(); }
+Graphic* Button::target() const {
+  return targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>();
+}
 
-void Button::Start() { Refresh(); }
+void Button::Start() {
+  Refresh();
+}
 
 void Button::Refresh() {
   bool down = interactable && pressed_ && inside_;

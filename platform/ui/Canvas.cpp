@@ -16,7 +16,9 @@ void Canvas::Serialize(Fields& f) {
   f("referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight);
 }
 
-void Canvas::Awake() { Engine::Get().System<UISystem>(); }
+void Canvas::Awake() {
+  Engine::Get().System<UISystem>();
+}
 
 Vec2 Canvas::screenSize() {
   if (Engine::Exists())
@@ -31,7 +33,9 @@ float Canvas::ScaleFactorFor(Vec2 screen) const {
   return std::exp2(lw + (lh - lw) * m);
 }
 
-float Canvas::scaleFactor() const { return ScaleFactorFor(screenSize()); }
+float Canvas::scaleFactor() const {
+  return ScaleFactorFor(screenSize());
+}
 
 Rect Canvas::canvasRect() const {
   Vec2 s = screenSize();

@@ -61,7 +61,8 @@ void DemoDriver::LateUpdate() {
     t->text = FormatCount(count);
     shownCount_ = count;
   }
-  if (Image* b = bar.Get(); b && barPeriod > 0) b->fillAmount = Mathf::Repeat(elapsed_, barPeriod) / barPeriod;
+  if (Image* b = bar.Get(); b && barPeriod > 0)
+    b->fillAmount = Mathf::Repeat(elapsed_, barPeriod) / barPeriod;
   if (timerPeriod > 0) {
     float left = timerPeriod - Mathf::Repeat(elapsed_, timerPeriod);
     if (Image* t = timer.Get()) t->fillAmount = left / timerPeriod;

@@ -20,17 +20,17 @@ class DemoDriver : public Component {
  public:
   Handle<GameObject> walker;
   Handle<Camera> camera;
-  float speed = 2.6f;        // world units per second
-  float cameraLead = 3;      // camera stays this far ahead of the walker
+  float speed = 2.6f;    // world units per second
+  float cameraLead = 3;  // camera stays this far ahead of the walker
   float cameraY = 0;
   std::vector<Handle<GameObject>> recycled;  // scenery moved ahead when left behind
-  float recycleSpan = 40;    // how far ahead (the strip's length)
+  float recycleSpan = 40;                    // how far ahead (the strip's length)
   Handle<Text> distanceText;
   Handle<Text> countText;
   Handle<Image> bar;
-  float barPeriod = 5;       // seconds to fill
+  float barPeriod = 5;  // seconds to fill
   Handle<Image> timer;
-  float timerPeriod = 8;     // seconds per turn
+  float timerPeriod = 8;  // seconds per turn
   Handle<Text> timerText;
   Handle<Button> button;
   int count = 0;

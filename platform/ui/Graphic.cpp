@@ -6,7 +6,9 @@
 
 namespace vp {
 
-void Graphic::Serialize(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+void Graphic::Serialize(Fields& f) {
+  f("color", color)("raycastTarget", raycastTarget);
+}
 
 bool Graphic::Raycast(Vec2 p) const {
   Rect r;

@@ -10,8 +10,8 @@ class Canvas;
 
 struct UIDrawContext {
   DrawList& list;
-  float scale;     // output pixels per canvas unit
-  Vec2 screen;     // output size in pixels
+  float scale;  // output pixels per canvas unit
+  Vec2 screen;  // output size in pixels
   // Canvas-space rectangle (y up) to output pixels (SDL, y down).
   Rect ToPixels(Rect canvas) const {
     return {canvas.x * scale, screen.y - (canvas.y + canvas.h) * scale, canvas.w * scale, canvas.h * scale};

@@ -7,8 +7,8 @@ namespace vp {
 
 void Image::Serialize(Fields& f) {
   Graphic::Serialize(f);
-  f("sprite", sprite)("imageType", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount)(
-      "fillClockwise", fillClockwise)("preserveAspect", preserveAspect);
+  f("sprite", sprite)("imageType", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)(
+      "fillAmount", fillAmount)("fillClockwise", fillClockwise)("preserveAspect", preserveAspect);
 }
 
 Rect Image::DrawnRect(Rect r) const {
@@ -36,7 +36,8 @@ void Image::DrawGraphic(UIDrawContext& ctx, Rect rect) {
   }
   std::vector<Vec2> tris = FillTriangles(fillMethod, fillOrigin, fillAmount, fillClockwise);
   if (tris.empty()) return;
-  float tw = static_cast<float>(std::max(1, tex->width())), th = static_cast<float>(std::max(1, tex->height()));
+  float tw = static_cast<float>(std::max(1, tex->width())),
+        th = static_cast<float>(std::max(1, tex->height()));
   SDL_Color col = ToSDLColor(c);
   std::vector<SDL_Vertex> v;
   v.reserve(tris.size());

@@ -67,7 +67,9 @@ std::vector<Vec2> FillTriangles(FillMethod method, int origin, float amount, boo
 float TrianglesArea(const std::vector<Vec2>& t) {
   float a = 0;
   for (size_t i = 0; i + 2 < t.size(); i += 3)
-    a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) * 0.5f;
+    a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) -
+                   (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) *
+         0.5f;
   return a;
 }
 

@@ -8,17 +8,17 @@ namespace vp {
 class GameObject;
 
 struct PointerEventData {
-  int pointerId = -1;        // kMouseFinger (-1) for the mouse, else the touch finger
-  Vec2 position;             // now
-  Vec2 delta;                // since the previous event
-  Vec2 pressPosition;        // where the press began
-  Vec2 worldPosition;        // position through the main camera
+  int pointerId = -1;                  // kMouseFinger (-1) for the mouse, else the touch finger
+  Vec2 position;                       // now
+  Vec2 delta;                          // since the previous event
+  Vec2 pressPosition;                  // where the press began
+  Vec2 worldPosition;                  // position through the main camera
   GameObject* pointerPress = nullptr;  // the object that took the down
   GameObject* pointerDrag = nullptr;   // the object receiving drags
   GameObject* pointerEnter = nullptr;  // the object under the pointer
   bool dragging = false;
   bool eligibleForClick = false;
-  bool overUI = false;       // the press landed on a UI element
+  bool overUI = false;  // the press landed on a UI element
 };
 
 // Implemented by components that take pointer events. Only the methods a handler overrides

@@ -7,8 +7,8 @@
 namespace vp {
 
 void RectTransform::Serialize(Fields& f) {
-  f("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("sizeDelta", sizeDelta)("anchoredPosition",
-                                                                                          anchoredPosition);
+  f("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("sizeDelta", sizeDelta)(
+      "anchoredPosition", anchoredPosition);
 }
 
 Rect RectTransform::LayoutIn(Rect p) const {
@@ -79,6 +79,8 @@ Rect RectTransform::screenRect() const {
   return {cr.x * k, cr.y * k, cr.w * k, cr.h * k};
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+  return gameObject()->GetComponentInParent<Canvas>();
+}
 
 }  // namespace vp

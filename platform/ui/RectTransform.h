@@ -18,7 +18,9 @@ struct UIFrame {
   Vec2 offset;
   Vec2 scale{1, 1};
   Vec2 Apply(Vec2 p) const { return {offset.x + scale.x * p.x, offset.y + scale.y * p.y}; }
-  Rect Apply(Rect r) const { return {offset.x + scale.x * r.x, offset.y + scale.y * r.y, r.w * scale.x, r.h * scale.y}; }
+  Rect Apply(Rect r) const {
+    return {offset.x + scale.x * r.x, offset.y + scale.y * r.y, r.w * scale.x, r.h * scale.y};
+  }
 };
 
 class RectTransform : public Component {

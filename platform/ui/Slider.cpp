@@ -29,7 +29,9 @@ float Slider::normalizedValue() const {
   return maxValue == minValue ? 0 : Mathf::InverseLerp(minValue, maxValue, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(minValue, maxValue, t)); }
+void Slider::SetNormalizedValue(float t) {
+  SetValue(Mathf::Lerp(minValue, maxValue, t));
+}
 
 void Slider::SetValueWithoutNotify(float v) {
   value_ = Clamp(v);

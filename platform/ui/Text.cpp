@@ -9,9 +9,9 @@ namespace vp {
 
 void Text::Serialize(Fields& f) {
   Graphic::Serialize(f);
-  f("text", text)("font", font)("fontSize", fontSize)("alignment", alignment)("wrap", wrap)("outlineColor",
-                                                                                           outlineColor)(
-      "outlineWidth", outlineWidth)("shadowColor", shadowColor)("shadowOffset", shadowOffset);
+  f("text", text)("font", font)("fontSize", fontSize)("alignment", alignment)("wrap", wrap)(
+      "outlineColor", outlineColor)("outlineWidth", outlineWidth)("shadowColor", shadowColor)("shadowOffset",
+                                                                                              shadowOffset);
 }
 
 namespace {
@@ -62,9 +62,10 @@ void Text::DrawGraphic(UIDrawContext& ctx, Rect rect) {
   }
   if (r->outline) {
     Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
-    ctx.list.Rectangle(r->outline.get(), {x, y, static_cast<float>(r->outline->width()),
-                                          static_cast<float>(r->outline->height())},
-                       {0, 0, static_cast<float>(r->outline->width()), static_cast<float>(r->outline->height())}, oc);
+    ctx.list.Rectangle(
+        r->outline.get(),
+        {x, y, static_cast<float>(r->outline->width()), static_cast<float>(r->outline->height())},
+        {0, 0, static_cast<float>(r->outline->width()), static_cast<float>(r->outline->height())}, oc);
   }
   ctx.list.Rectangle(r->fill.get(), {x + o, y + o, fw, fh}, fillSrc, c);
 }

@@ -9,10 +9,19 @@
 
 namespace vp {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
-VP_ENUM_NAMES(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-              "LowerLeft", "LowerCenter", "LowerRight")
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+VP_ENUM_NAMES(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+              "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight")
 
 class Text : public Graphic {
  public:
@@ -25,7 +34,7 @@ class Text : public Graphic {
   Color outlineColor{0.16f, 0.08f, 0.03f, 1};
   float outlineWidth = 0;  // canvas units; 0 draws none
   Color shadowColor{0, 0, 0, 0.45f};
-  Vec2 shadowOffset;       // canvas units (x right, y up); zero draws none
+  Vec2 shadowOffset;  // canvas units (x right, y up); zero draws none
 
   void Serialize(Fields& f) override;
   void DrawGraphic(UIDrawContext& ctx, Rect rect) override;

@@ -14,7 +14,9 @@ void TouchSurface::Serialize(Fields& f) {
   f("fullScreen", fullScreen)("size", size)("priority", priority)("acceptDrag", acceptDrag);
 }
 
-void TouchSurface::OnEnable() { serial_ = ++gSerial; }
+void TouchSurface::OnEnable() {
+  serial_ = ++gSerial;
+}
 
 bool TouchSurface::Hit(Vec2 screenPoint) const {
   if (fullScreen) return true;

@@ -20,7 +20,8 @@ class TouchSurface : public Component, public PointerHandler {
   bool acceptDrag = true;
 
   using Callback = std::function<void(PointerEventData&)>;
-  std::vector<Callback> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag, onPointerExit;
+  std::vector<Callback> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag,
+      onPointerExit;
 
   void Serialize(Fields& f) override;
   bool Hit(Vec2 screenPoint) const;

@@ -60,23 +60,35 @@ UISystem::UISystem() : alive_(std::make_shared<bool>(true)) {
   listenerId_ = Input::AddPointerListener([this, alive](PointerEventKind k, Vec2 pos, int finger) {
     if (alive.expired()) return;
     switch (k) {
-      case PointerEventKind::Down: PointerDown(pos, finger); break;
-      case PointerEventKind::Move: PointerMove(pos, finger); break;
-      case PointerEventKind::Up: PointerUp(pos, finger); break;
+      case PointerEventKind::Down:
+        PointerDown(pos, finger);
+        break;
+      case PointerEventKind::Move:
+        PointerMove(pos, finger);
+        break;
+      case PointerEventKind::Up:
+        PointerUp(pos, finger);
+        break;
     }
   });
 }
 
 // The input system may already be gone (systems are torn down in order), so the listener is
 // not removed; it holds only a weak flag and goes quiet.
-UISystem::~UISystem() { alive_.reset(); }
+UISystem::~UISystem() {
+  alive_.reset();
+}
 
-void UISystem::SetSoundPlayer(std::function<void(const std::string&)> player) { soundPlayer() = std::move(player); }
+void UISystem::SetSoundPlayer(std::function<void(const std::string&)> player) {
+  soundPlayer() = std::move(player);
+}
 void UISystem::PlaySound(const std::string& name) {
   lastSoundName() = name;
   if (soundPlayer()) soundPlayer()(name);
 }
-const std::string& UISystem::lastSound() { return lastSoundName(); }
+const std::string& UISystem::lastSound() {
+  return lastSoundName();
+}
 
 Graphic* UISystem::RaycastUI(Vec2 screen) const {
   std::vector<Canvas*> canvases;

@@ -14,9 +14,9 @@ TEST(CameraTest, WorldAndScreenMapBothWaysForSeveralOutputs) {
     Vec2 camPos, world, screen;
   } cases[] = {
       {1280, 720, 5, {0, 0}, {0, 0}, {640, 360}},
-      {1280, 720, 5, {0, 0}, {1, 1}, {712, 432}},          // 72 px per unit
+      {1280, 720, 5, {0, 0}, {1, 1}, {712, 432}},               // 72 px per unit
       {1280, 720, 5, {10, 2}, {10 - 640.0f / 72, -3}, {0, 0}},  // bottom-left corner
-      {1920, 1080, 6, {3, 0}, {4, 6}, {960 + 90, 1080}},   // 90 px per unit, top edge
+      {1920, 1080, 6, {3, 0}, {4, 6}, {960 + 90, 1080}},        // 90 px per unit, top edge
       {1080, 2340, 10, {0, 0}, {-1, 0}, {540 - 117, 1170}},
   };
   for (auto& c : cases) {

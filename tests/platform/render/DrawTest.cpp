@@ -107,7 +107,8 @@ TEST_F(DrawTest, MeshTextureOffsetScrollsTheRepeatsAcrossTheRectangle) {
 
 TEST_F(DrawTest, SameTextureRunsBatchIntoOneCall) {
   // Turned sprites go out as triangles (upright ones are plain copies on the software renderer).
-  for (int i = 0; i < 10; ++i) Sprite("fx/red", {static_cast<float>(i) - 5, 0})->transform().SetLocalRotation(10);
+  for (int i = 0; i < 10; ++i)
+    Sprite("fx/red", {static_cast<float>(i) - 5, 0})->transform().SetLocalRotation(10);
   Sprite("fx/green", {0, 2})->transform().SetLocalRotation(30);  // same atlas picture: same batch
   SDL_Surface* s = rs->RenderToSurface();
   SDL_FreeSurface(s);

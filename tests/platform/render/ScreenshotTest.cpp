@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +84,8 @@ TEST(ScreenshotTest, DefaultSizeIs1280x720AndABadPathIsReported) {
 }
 
 TEST(ScreenshotTest, WindowedWritesTheWindowSizedPng) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "no display (run under xvfb-run)";
   test::RenderFixtureRoot fixture;
   EngineScope scope;
   BuildFixtureScene(scope.engine());

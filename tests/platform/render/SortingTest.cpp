@@ -18,7 +18,7 @@ TEST(SortingTest, DrawOrderIsLayerThenOrderThenEnableOrder) {
     const char* layer;
     int order;
   } cases[] = {
-      {"fg", "Foreground", -5}, {"bg2", "Background", 2}, {"def0", "Default", 0}, {"bg1", "Background", 1},
+      {"fg", "Foreground", -5}, {"bg2", "Background", 2}, {"def0", "Default", 0},   {"bg1", "Background", 1},
       {"def0b", "Default", 0},  {"ui", "UI", -100},       {"chr", "Characters", 0}, {"defm", "Default", -1},
   };
   for (auto& c : cases) {

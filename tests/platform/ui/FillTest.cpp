@@ -10,8 +10,9 @@ struct Bounds {
 };
 Bounds BoundsOf(const std::vector<Vec2>& t) {
   Bounds b;
-  for (Vec2 p : t) b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y), b.x1 = std::max(b.x1, p.x),
-                   b.y1 = std::max(b.y1, p.y);
+  for (Vec2 p : t)
+    b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y), b.x1 = std::max(b.x1, p.x),
+    b.y1 = std::max(b.y1, p.y);
   return b;
 }
 

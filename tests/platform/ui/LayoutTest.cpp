@@ -20,7 +20,8 @@ struct Ui {
                      Transform* parent = nullptr) {
     auto* go = scope->CreateGameObject(name, parent ? parent : &canvas->transform());
     auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = aMin, rt->anchorMax = aMax, rt->pivot = pivot, rt->sizeDelta = size, rt->anchoredPosition = pos;
+    rt->anchorMin = aMin, rt->anchorMax = aMax, rt->pivot = pivot, rt->sizeDelta = size,
+    rt->anchoredPosition = pos;
     return rt;
   }
 };
@@ -37,7 +38,7 @@ TEST(LayoutTest, CanvasScalesFromTheReferenceResolution) {
     int w, h;
     float match, scale;
   } cases[] = {
-      {1920, 1080, 0.5f, 1.0f},  {1280, 720, 0.5f, 2.0f / 3},  {1280, 720, 0.0f, 2.0f / 3},
+      {1920, 1080, 0.5f, 1.0f},    {1280, 720, 0.5f, 2.0f / 3}, {1280, 720, 0.0f, 2.0f / 3},
       {1080, 2340, 0.0f, 0.5625f}, {1080, 2340, 1.0f, 2.1667f}, {1080, 2340, 0.5f, 1.10397f},
   };
   for (auto& c : cases) {

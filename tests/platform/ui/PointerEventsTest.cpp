@@ -56,7 +56,8 @@ class PointerEventsTest : public ::testing::Test {
     ui = scope->System<UISystem>();
   }
   // An element of `size` centred at `centre` (canvas units) with an Image; optionally a Recorder.
-  GameObject* Element(const char* name, Vec2 centre, Vec2 size, bool record = true, Transform* parent = nullptr) {
+  GameObject* Element(const char* name, Vec2 centre, Vec2 size, bool record = true,
+                      Transform* parent = nullptr) {
     auto* go = scope->CreateGameObject(name, parent ? parent : &canvas->transform());
     auto* rt = go->AddComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = {0, 0};
