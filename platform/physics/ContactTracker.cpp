@@ -121,7 +121,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     p.key = key;
   }
   Pair& p = pairs_[it->second];
-  if (p.dead) p = Pair{key, {}, {}, nullptr, nullptr, false, false, false, {}, {}};
+  if (p.dead) {
+    p = Pair{};
+    p.key = key;
+  }
   if (!p.a) {
     Collider2D* first = swapped ? b : a;
     Collider2D* second = swapped ? a : b;
@@ -198,11 +201,16 @@ void ContactTracker::Fill(const Pair& p, bool forA, Kind kind, Collision2D& out)
 
 void ContactTracker::Deliver(size_t i, Kind kind, Collision2D& scratch) {
   bool trigger = pairs_[i].key.trigger;
+  bool filled = false;
   for (int side = 0; side < 2; ++side) {
     const Pair& p = pairs_[i];
     Collider2D* self = side == 0 ? p.ha.Get() : p.hb.Get();
     Collider2D* other = side == 0 ? p.hb.Get() : p.ha.Get();
     if (!self || !other) return;
+    if (kind == Kind::Enter)
+      pairs_[i].sideEntered[side] = true;
+    else if (!p.sideEntered[side])
+      continue;
     ++depth_;
     if (trigger) {
       Handle<Collider2D> ho(other);
@@ -222,8 +230,9 @@ void ContactTracker::Deliver(size_t i, Kind kind, Collision2D& scratch) {
         }
       });
     } else {
-      if (side == 0) {
-        Fill(p, true, kind, scratch);
+      if (!filled) {
+        Fill(p, side == 0, kind, scratch);
+        filled = true;
       } else {
         // The same contact seen from the other side: swap the roles and turn the normals.
         scratch.collider = other;

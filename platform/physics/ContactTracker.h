@@ -60,7 +60,8 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
     bool active = false;    // enter delivered
     bool entering = false;  // began since the last dispatch
     bool dead = false;
-    Vec2 enterVelocity;  // b's velocity minus a's when the pair began
+    bool sideEntered[2] = {false, false};  // exits go only to a side that had its enter
+    Vec2 enterVelocity;                    // b's velocity minus a's when the pair began
     std::vector<b2Contact*> contacts;
   };
   enum class Kind { Enter, Stay, Exit };

@@ -211,6 +211,21 @@ TEST_F(Contacts, DestroyingInsideACallbackIsSafe) {
   EXPECT_EQ(physics().touchingPairCount(), 0u);
 }
 
+TEST_F(Contacts, AReceiverDestroyingItselfInsideItsHookIsSafe) {
+  GameObject* trap = Box("Trap", {0, 0}, {2, 2}, RigidbodyType2D::Static, true, true);
+  auto* onTrap = Record(trap);
+  onTrap->onTriggerEnter = [&](Collider2D&) { Engine::Get().DestroyImmediate(trap); };
+  GameObject* monkey = Ball("Monkey", {0, 0}, 0.3f, 0);
+  auto* onMonkey = Record(monkey);
+  Steps(3);
+  EXPECT_EQ(engine().Find("Trap"), nullptr);
+  // Whichever side heard first, the monkey's enter and exit stay paired.
+  EXPECT_EQ(onMonkey->triggerEnter, onMonkey->triggerExit);
+  EXPECT_LE(onMonkey->triggerExit, 1);
+  EXPECT_EQ(onMonkey->triggerStay, 0);
+  EXPECT_EQ(physics().touchingPairCount(), 0u);
+}
+
 TEST_F(Contacts, TriggerAndSolidSwitchAtRunTimeEvenFromInsideACallback) {
   GameObject* river = Ground({0, 0}, {20, 1}, "River");
   auto* onRiver = Record(river);

@@ -57,7 +57,11 @@ class ContactRecorder : public Component {
   }
 
  private:
-  void Note(const char* what, Collider2D& o) { log.push_back(std::string(what) + ":" + o.name()); }
+  void Note(const char* what, Collider2D& o) {
+    std::string line(what);
+    line.append(1, ':').append(o.name());
+    log.push_back(std::move(line));
+  }
 };
 
 class PhysicsTest : public ::testing::Test {
