@@ -1,0 +1,205 @@
+#pragma once
+// The monkey: its body, its state, running, jumping, dropping, rolling and gliding, the rides
+// it sits on, the power-ups it carries and its death. It reports metres or level progress to the
+// play page every frame. Split by job: PlayerController.cpp (motion), PlayerControllerRides.cpp
+// (rides and surf), PlayerControllerPowerUps.cpp (power-ups, contacts, death and revival).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/tween/RoutineHandle.h"
+
+namespace vp {
+class Rigidbody2D;
+class Collider2D;
+}  // namespace vp
+class AnimationControl;
+class PagePlay;
+
+class PlayerController : public vp::Component {
+ public:
+  static PlayerController* Instance;
+
+  // --- core (scene values) ---
+  vp::Handle<vp::Rigidbody2D> rigid;  // default: the body on this object
+  vp::Vec2 gravity{0, -20};
+  PlayerStates playerStates = PlayerStates::Idle;
+  float runSpeed = 0;
+  float jumpSpeed = 0;
+  float distanceSteps = 500;
+  std::vector<float> runSpeeds;
+  vp::Handle<AnimationControl> animator;  // default: the one on this object or a child
+  vp::Handle<vp::GameObject> coliderLimit;
+  vp::Vec2 groundCheck;       // local offset of the foot point
+  vp::Vec2 groundCheckToRun;  // local offset of the landing-ray origin
+  float groundedRadius = 0;
+  vp::LayerMask whatIsGround;
+  vp::Handle<vp::Collider2D> bodyCollider;
+  float parachuteScale = 0.05f;
+  vp::Handle<vp::GameObject> parachute;
+  std::string soundJump, soundDown, soundComplete, soundFail;  // clip resource paths
+  vp::Handle<PagePlay> pagePlay;                               // default: PagePlay::Instance
+  bool isRolling = false;
+  int jumpCount = 0;
+  bool isCompleted = false;
+
+  // --- rides (in use, graphic, duration, speed bonus) ---
+  bool usingSkateboard = false, usingFlyingCarpet = false, usingRhino = false, usingBoar = false,
+       usingBird = false, usingPogo = false, usingJetpack = false, usingParachute = false, usingVines = false;
+  vp::Handle<vp::GameObject> skateboard, flyingCarpet, Rhino, Boar, Bird, Pogo, jetpackEffect,
+      SuftjetpackEffect;
+  float skaterboardTime = 60, flyingTime = 5, rhinoTime = 60, boarTime = 60, birdTime = 10, pogoTime = 10,
+        jetpackTime = 10, paraTime = 10, appleTime = 0;
+  float sAddSpeed = 1, fAddSpeed = 1, rAddSpeed = 1, bAddSpeed = 1, pAddspeed = 1;
+  float flyingSensitivity = 2;
+  float rhinoRadius = 1;
+  bool isWaitingBird = false;
+  bool canJumpogo = false;
+  float delayJump = 0;
+  float speedJackpack = 5;
+  bool isWaitingJetpack = false;
+  float speedXVines = 0, speedYVines = 0;
+  vp::Handle<vp::Rigidbody2D> lastVines;
+  // Surf.
+  bool canbeSuft = false;
+  int sBananaRequire = 5;
+  float timeSuft = 1;
+  float speedSuft = 5;
+  vp::Handle<vp::GameObject> fxSurt;
+  std::string soundSuft;
+  // Water bounce.
+  int jumpWaterCount = 0;
+  // Collision credits of the current ride.
+  float counterWObstacle = 0, counterWEnemy = 0;
+
+  // --- power-ups and death ---
+  bool usingMagnet = false, usingProtect = false, usingX2Banana = false;
+  vp::Handle<vp::GameObject> magnet, protect, EffectSlow;
+  float magnetTime = 5, protectTime = 5, x2BananaTime = 10;
+  std::vector<std::string> deadClips;
+  std::string soundReborn;
+
+  void Serialize(vp::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnTriggerEnter2D(vp::Collider2D& other) override;
+  void OnTriggerStay2D(vp::Collider2D& other) override;
+
+  // Ground tests.
+  bool isGrounded() const;
+  bool isGroundedToRun() const;
+  bool isGroundedToRun2() const;
+
+  // Core operations.
+  void ResetState();
+  void Run();
+  void Jump();
+  void Jump(float v);
+  void CheckJumpDown();
+  void Roll();
+  void Down();
+  void Parachute();
+  void InputRelease();
+  void InputDrag(Direction dragDirection);
+  void Draging(vp::Vec2 vector);
+  void DragingWithButton(vp::Vec2 vector);
+  void FloatingAnimator();
+  // Waits `timeDelay` seconds of game time, then runs `action`.
+  vp::RoutineHandle DelayAction(float timeDelay, std::function<void()> action);
+
+  // Rides and surf.
+  void CancelSkateboard(bool isForced, bool isOverride);
+  void CancelFlyingCarpet(bool isForced, bool isOverride);
+  void CancelRhino(bool isForced, bool isOverride);
+  void CancelBoar(bool isForced, bool isOverride);
+  void CancelBird(bool isForced, bool isOverride);
+  void CancelPogo(bool isForced, bool isOverride);
+  void CancelJetpack(bool isForced, bool isOverride);
+  void CancelParachute(bool isForced, bool isOverride);
+  void CancelAllTranform(bool isOverride, bool resetBanana);
+  void Surf(bool isForced);
+  void CancelSuft(vp::Vec2 oldV);
+  void UpdateSuftProcess();
+  bool CheckWaterJump() const;
+  void WaitWaterJump();
+  void SetEffectJetpack();
+
+  // Power-ups, slowdown, bananas, death and revival.
+  void UsingMagnet();
+  void CancelMagnet();
+  void UsingX2Banana();
+  void UsingProtect(bool isReborn, bool useGraphic, float inTime);
+  void CancelProtect();
+  void UsingRevival();
+  void EatBanana();
+  void CutRate(float cut, float inTime);
+  void Dead(const std::string& type);
+
+  // The level end ("EndGame" trigger): the monkey runs on for 3 s, then the end flow opens.
+  void FinishLevel();
+
+  // Read-outs for the page, the input layer and tests.
+  float cutRateValue() const { return cutRate; }
+  float addRateValue() const { return addRate; }
+  float updateSpeedValue() const { return updateSpeed; }
+  int startPointValue() const { return startPoint; }
+  int lastMetres() const { return lastd; }
+  int sBananaCountValue() const { return sBananaCount; }
+  float totalLuckyCharmValue() const { return totalLuckyCharm; }
+  // The speed tier for an endless position `a` (metres): floor(a / distanceSteps) within the table.
+  int SpeedTier(float a) const;
+  // The achievement task the metres of this frame count towards (by the ride in use).
+  TypeTask RunTask() const;
+  // Velocity along x that the per-frame update sets in Run/Jump/Parachute/Down.
+  float MoveSpeedX() const { return runSpeed + cutRate + addRate; }
+
+ private:
+  void SetState(PlayerStates s);
+  void PlayAnim(const std::string& name, bool loop, float speed, std::function<void()> onEnd = {});
+  void PlaySound(const std::string& clip) const;
+  void SetVelocity(vp::Vec2 v);
+  vp::Vec2 velocity() const;
+  void SetGravityScale(float s);
+  vp::Vec2 GroundCheckPoint() const;
+  vp::Vec2 GroundCheckToRunPoint() const;
+  bool InTutorial() const;
+  void UpdateTutorial();
+  void UpdateDistanceAndSpeed();
+  void UpdateByState(bool tutorial);
+  void UpdateRideVisuals();
+  void SkateboardGroundAnimation();
+  void EndRoll();
+  void EndRideCommon(bool& inUse, vp::Handle<vp::GameObject>& graphic, vp::RoutineHandle& pending,
+                     bool isForced, bool isOverride);
+  void ShowBodyCollider(bool show);
+  void SetSortingOrder(int order);
+  void HandleTrigger(vp::Collider2D& other);
+  void FinishAfterDelay();
+  void DeathAnimationEnded(const std::string& type);
+  void DoRevival();
+
+  float updateSpeed = 0;
+  int startPoint = 0;
+  float lastTime = 0;
+  int lastd = -1;
+  float cutRate = 0;
+  float addRate = 0;
+  int sBananaCount = 0;
+  vp::Vec2 oldV;
+  bool isWaitingWaterJump = false;
+  float totalLuckyCharm = 0;
+
+  vp::RoutineHandle rollEnd_, dropReset_, finishRoutine_;
+  vp::RoutineHandle skateboardEnd_, carpetEnd_, rhinoEnd_, boarEnd_, birdEnd_, pogoEnd_, jetpackEnd_,
+      paraEnd_;
+  vp::RoutineHandle surfEnd_, surfFxHide_, waterJump_;
+  vp::RoutineHandle magnetEnd_, protectEnd_, x2End_, slowEnd_, revival_;
+};

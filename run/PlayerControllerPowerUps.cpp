@@ -1,0 +1,223 @@
+// The monkey's power-ups (magnet, shield, x2 banana, revival), bananas, slowdowns, its own
+// trigger contacts and its death.
+#include <string>
+
+#include "core/Modules.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SkeletonRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "play/PagePlay.h"
+#include "run/ButtonController.h"
+#include "run/PlayerController.h"
+#include "world/AnimationControl.h"
+
+namespace {
+void Show(const vp::Handle<vp::GameObject>& go, bool on) {
+  if (vp::GameObject* g = go.Get()) g->SetActive(on);
+}
+
+void ShowFirstChild(const vp::Handle<vp::GameObject>& go, bool on) {
+  vp::GameObject* g = go.Get();
+  if (!g || g->transform().children().empty()) return;
+  g->transform().children().front()->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void PlayerController::SetSortingOrder(int order) {
+  AnimationControl* a = animator.Get();
+  if (!a || !a->skeletonAnimation) return;
+  if (auto* r = a->skeletonAnimation->GetComponent<vp::SkeletonRenderer>()) r->sortingOrder = order;
+}
+
+// --- power-ups ---
+
+void PlayerController::UsingMagnet() {
+  Show(magnet, true);
+  usingMagnet = true;
+  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Magnet, 1);
+  vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", true}});
+  magnetEnd_.Stop();
+  magnetEnd_ = DelayAction(magnetTime, [this] { CancelMagnet(); });
+}
+
+void PlayerController::CancelMagnet() {
+  if (usingMagnet) vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", false}});
+  usingMagnet = false;
+  Show(magnet, false);
+  magnetEnd_.Stop();
+}
+
+void PlayerController::UsingX2Banana() {
+  usingX2Banana = true;
+  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_X2Banana, 1);
+  vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", true}});
+  x2End_.Stop();
+  x2End_ = DelayAction(x2BananaTime, [this] {
+    usingX2Banana = false;
+    vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", false}});
+  });
+}
+
+void PlayerController::UsingProtect(bool isReborn, bool useGraphic, float inTime) {
+  if (usingProtect && !useGraphic) return;
+  slowEnd_.Stop();
+  Show(EffectSlow, false);
+  cutRate = 0;
+
+  usingProtect = true;
+  Show(protect, true);
+  ShowFirstChild(protect, true);
+  float duration = 0;
+  if (isReborn) {
+    duration = 2.5f;
+  } else if (useGraphic) {
+    duration = protectTime;
+    if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Protect, 1);
+  } else if (inTime == -1) {
+    duration = 1.5f;
+  } else {
+    duration = inTime;
+    ShowFirstChild(protect, false);  // an invisible shield
+  }
+  vp::Trace::Event("powerup", {{"name", "Protect"}, {"on", true}, {"seconds", duration}});
+  protectEnd_.Stop();
+  protectEnd_ = DelayAction(duration, [this] { CancelProtect(); });
+}
+
+void PlayerController::CancelProtect() {
+  if (usingProtect) vp::Trace::Event("powerup", {{"name", "Protect"}, {"on", false}});
+  usingProtect = false;
+  Show(protect, false);
+  protectEnd_.Stop();
+}
+
+void PlayerController::EatBanana() {
+  int n = 1 + (usingX2Banana ? 1 : 0) + (Modules::goldenBanana ? 1 : 0);
+  if (PagePlay* p = pagePlay.Get()) {
+    p->UpdateCoin(n);
+    p->CheckMissionOnGame(MISSION_TYPE::CollectBanana, n);
+  }
+  sBananaCount += n;
+  UpdateSuftProcess();
+}
+
+void PlayerController::CutRate(float cut, float inTime) {
+  if (usingProtect) return;
+  cutRate = cut;
+  Show(EffectSlow, true);
+  slowEnd_.Stop();
+  slowEnd_ = DelayAction(inTime, [this] {
+    cutRate = 0;
+    Show(EffectSlow, false);
+  });
+}
+
+// --- revival ---
+
+void PlayerController::UsingRevival() {
+  revival_.Stop();
+  revival_ = DelayAction(0, [this] { DoRevival(); });
+}
+
+void PlayerController::DoRevival() {
+  SetState(PlayerStates::Run);
+  PlayAnim("run", true, 1);
+  SetSortingOrder(2);
+  SetGravityScale(1);
+  SetVelocity({0, 0});
+  // Back at height 1.5 where it died.
+  vp::Vec2 local = transform().localPosition();
+  transform().SetLocalPosition({local.x, 1.5f});
+  if (vp::Rigidbody2D* rb = rigid.Get()) rb->SetPosition(transform().position());
+
+  int water = vp::Layers::NameToLayer("Water");
+  if (water >= 0 && vp::Physics2D::Raycast(transform().TransformPoint(groundCheck), {0, -1}, 25, 1u << water))
+    Surf(true);
+  if (Modules::modePlayControll() == 1)
+    for (ButtonController* b : vp::Engine::Get().FindObjectsOfType<ButtonController>(true))
+      b->gameObject()->SendMessage("ChangePower");
+  Run();
+  UsingProtect(true, true, -1);
+  isRolling = false;
+  // The wave enemy is moved back behind the camera once the enemies exist.
+  PlaySound(soundReborn);
+  vp::Trace::Event("revive", {});
+}
+
+// --- contacts and death ---
+
+void PlayerController::OnTriggerEnter2D(vp::Collider2D& other) {
+  HandleTrigger(other);
+}
+
+void PlayerController::OnTriggerStay2D(vp::Collider2D& other) {
+  HandleTrigger(other);
+}
+
+void PlayerController::HandleTrigger(vp::Collider2D& other) {
+  if (playerStates == PlayerStates::Dead) return;
+  const std::string& tag = other.tag();
+  if (tag.empty() || tag == "Untagged") return;
+  if (tag == "Dead")
+    Dead("");
+  else if (tag == "EndGame")
+    FinishLevel();
+}
+
+void PlayerController::Dead(const std::string& type) {
+  if (Modules::luckyCharm && totalLuckyCharm > 0) {
+    UsingProtect(false, false, 0.5f);
+    totalLuckyCharm -= 1;
+    if (type == "Wave") Surf(true);
+    return;
+  }
+  if (usingRhino || usingSkateboard) {
+    CancelAllTranform(false, false);
+    return;
+  }
+  bool wasBoar = usingBoar;
+  CancelAllTranform(false, false);
+  if (wasBoar || playerStates == PlayerStates::Dead) return;
+
+  CancelAllTranform(true, true);
+  CancelMagnet();
+  CancelProtect();
+  std::string anim = "die1";
+  if (type == "Fire") {
+    anim = "die4";
+  } else if (type == "StoneColumn" || type == "Cliff") {
+    anim = vp::Random::value() <= 0.5f ? "die2" : "die3";
+    if (!deadClips.empty()) PlaySound(deadClips[0]);
+  }
+  vp::Trace::Event("death", {{"type", type}, {"animation", anim}});
+  SetState(PlayerStates::Dead);
+  SetVelocity({0, -5});
+  if (type == "River") SetSortingOrder(-7);
+  // The page hears of the death when the animation has played (at once without an animator).
+  if (AnimationControl* a = animator.Get(); a && a->skeletonOn() && a->current() != anim)
+    a->Play(anim, false, 1, [this, type] { DeathAnimationEnded(type); });
+  else
+    DelayAction(0, [this, type] { DeathAnimationEnded(type); });
+}
+
+void PlayerController::DeathAnimationEnded(const std::string& type) {
+  PagePlay* page = pagePlay.Get();
+  if (!page) return;
+  if (InTutorial()) {
+    page->ShowPopupFinishTutorial(false);
+    return;
+  }
+  // The analytics "die by ground" event joins here once the analytics module has it.
+  (void)type;
+  page->ShowSaveLevel();
+  page->timePlay = vp::Time::time() - lastTime;
+}

@@ -1,0 +1,18 @@
+#include "run/RunComponents.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "run/ButtonClone.h"
+#include "run/ButtonController.h"
+#include "run/ButtonUseItem.h"
+#include "run/InputManager.h"
+#include "run/PlayerController.h"
+#include "world/AnimationControl.h"
+
+void RegisterRunComponents() {
+  vp::ComponentRegistry::Register<PlayerController>("PlayerController");
+  vp::ComponentRegistry::Register<InputManager>("InputManager");
+  vp::ComponentRegistry::Register<ButtonController>("ButtonController");
+  vp::ComponentRegistry::Register<ButtonClone>("ButtonClone");
+  vp::ComponentRegistry::Register<ButtonUseItem>("ButtonUseItem");
+  vp::ComponentRegistry::Register<AnimationControl>("AnimationControl");
+}
