@@ -35,9 +35,9 @@ GameObject* MakeOwner(const char* name = "owner") {
 }
 
 // Frames stepped (each of kDt) until the routine resumed; -1 when it never did within `limit`.
-int FramesUntilResume(std::shared_ptr<Probe> p, int limit) {
+int FramesUntilResume(std::shared_ptr<Probe> p, int limit, double dt = kDt) {
   long start = Time::frameCount();
-  for (int i = 0; i < limit && p->steps == 0; ++i) Engine::Get().Step(kDt);
+  for (int i = 0; i < limit && p->steps == 0; ++i) Engine::Get().Step(dt);
   return p->steps == 0 ? -1 : static_cast<int>(p->resumedAt - start + 1);
 }
 
@@ -71,6 +71,30 @@ TEST(RoutineTest, SecondsWaitsUnderTimeScales) {
     double perFrame = c.realtime ? kDt : kDt * c.timeScale;
     int expected = std::max(1, static_cast<int>(std::ceil(c.seconds / perFrame)));
     EXPECT_EQ(frames, expected);
+  }
+}
+
+// Waits that end exactly on a frame: the frame at which the full time has passed resumes them.
+TEST(RoutineTest, SecondsWaitsEndingExactlyOnAFrame) {
+  struct Case {
+    double dt;
+    float timeScale;
+    float seconds;
+    int frames;
+  };
+  const Case cases[] = {
+      {1.0 / 60, 1, 1, 60}, {1.0 / 60, 0.5f, 1, 120}, {1.0 / 60, 1, 0.25f, 15},
+      {1.0 / 30, 1, 2, 60}, {0.02, 1, 0.1f, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("dt " + std::to_string(c.dt) + " scale " + std::to_string(c.timeScale) + " wait " +
+                 std::to_string(c.seconds));
+    EngineScope scope;
+    Owner* o = MakeOwner()->AddComponent<Owner>();
+    Time::SetTimeScale(c.timeScale);
+    auto p = std::make_shared<Probe>();
+    StartRoutine(o, WaitOnce(p, c.seconds, false));
+    EXPECT_EQ(FramesUntilResume(p, 1000, c.dt), c.frames);
   }
 }
 
