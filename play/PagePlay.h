@@ -105,14 +105,25 @@ class PagePlay : public vp::Component {
   void SetMissionReward();
   void ShowVideoAds();
 
+  // The pause box's resume; the spin or unlock pop-up moving on to the end screen.
+  void Resume();
+  void ContinueAfterSpin();
+
   // Deaths in this run (for the report).
   int deaths() const { return deaths_; }
+  bool AnyBoxOpen() const;
 
  private:
   void OpenBox(const vp::Handle<vp::GameObject>& box, const char* title);
-  bool AnyBoxOpen() const;
+  void SetupProgressBar();
+  void SetMissionIcon(StarCheck& slot, MISSION_TYPE type);
+  void PlayEndSound(bool complete);
+  void PlayClick();
+  bool IsTutorialScene() const;
+  vp::GameObject* ProgressPart(int index) const;
 
   RunPhase phase_ = RunPhase::Prepared;
+  RunPhase pausedFrom_ = RunPhase::Running;
   int deaths_ = 0;
   vp::RoutineHandle timerRoutine_;
   vp::Handle<vp::GameObject> monkeyIcon_;

@@ -17,5 +17,6 @@ class CameraFollow : public vp::Component {
   float TargetX() const;
 
  private:
+  bool InTutorial() const;
   float velocity_ = 0;
 };

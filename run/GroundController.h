@@ -25,6 +25,12 @@ class GroundController : public vp::Component {
   std::vector<float> groundLength;
   std::vector<std::string> maps;
   std::vector<std::string> blockLevel;
+  // The monkey (found by the tag "Player" when not set).
+  vp::Handle<vp::GameObject> player;
+  // Content files: level grounds "Levels/Level<N>" and endless blocks "Levels/Endless/<name>",
+  // loaded into the holders when the holders do not already carry them.
+  std::string levelPath = "Levels/Level";
+  std::vector<std::string> endlessBlocks;
   // How many redraws one pick may take before the draw gives up on that position (see cpp).
   int maxDrawAttempts = 200;
 

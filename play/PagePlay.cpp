@@ -1,0 +1,357 @@
+#include "play/PagePlay.h"
+
+#include "core/DataManager.h"
+#include "core/Modules.h"
+#include "core/SencesName.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScrollingBackground.h"
+#include "platform/tween/ClipAnimator.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "play/PlaceholderBox.h"
+#include "play/StarCheck.h"
+#include "run/PlayerController.h"
+
+PagePlay* PagePlay::Instance = nullptr;
+
+void PagePlay::Serialize(vp::Fields& f) {
+  f("TutorialSence", TutorialSence)("starChecks", starChecks)("list_spriteMission", list_spriteMission)(
+      "sprMissionBonus", sprMissionBonus);
+  f("boxPause", boxPause)("boxSaveMe", boxSaveMe)("boxBuyCoin", boxBuyCoin)(
+      "formCompleteLevel", formCompleteLevel)("formFailedLevel", formFailedLevel)(
+      "formCompleteEndless", formCompleteEndless)("PopupSpin", PopupSpin)("PopupLevel60", PopupLevel60)(
+      "btnClosePopupLevel60", btnClosePopupLevel60)("popupUnlockNewObject", popupUnlockNewObject)(
+      "popupShowItemBonus", popupShowItemBonus)("Minishop", Minishop)("InfoMap", InfoMap)(
+      "BtnStartGame", BtnStartGame)("PopupFinishTutorial", PopupFinishTutorial);
+  f("containCoin", containCoin)("containMetter", containMetter)("containProcess", containProcess)(
+      "containStar", containStar)("containTimer", containTimer)("containSuft", containSuft);
+  f("Joystick", Joystick)("InputTouch", InputTouch)("TouchPower", TouchPower)("containItems", containItems)(
+      "btnPause", btnPause)("useItems", useItems)("bannerNative", bannerNative)("NativeAdmod", NativeAdmod)(
+      "bGPrallax", bGPrallax)("transformSprites", transformSprites);
+}
+
+void PagePlay::Awake() {
+  if (!Instance) Instance = this;
+  if (containTimer) containTimer->transform().SetLocalScale({0, 0});
+  Listen("GameOver", [this](const vp::MessageArg&) { GameOver(); });
+  Listen("Resume", [this](const vp::MessageArg&) { Resume(); });
+  Listen("ContinueToComplete", [this](const vp::MessageArg&) { ShowCompleteLevel(); });
+  Listen("ContinueToEnd", [this](const vp::MessageArg&) { ContinueAfterSpin(); });
+  if (TutorialSence) return;
+  SetupProgressBar();
+}
+
+void PagePlay::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void PagePlay::Start() {
+  GetMissionOngame();
+  if (btnPause)
+    if (auto* b = btnPause->GetComponent<vp::Button>()) b->AddListener([this] { ButPauseClick(); });
+  if (BtnStartGame)
+    if (auto* b = BtnStartGame->GetComponent<vp::Button>()) b->AddListener([this] { ButStartGame(); });
+  if (btnClosePopupLevel60)
+    if (auto* b = btnClosePopupLevel60->GetComponent<vp::Button>())
+      b->AddListener([] { vp::Engine::Get().LoadScene(SencesName::Menu); });
+  if (PlayerController::Instance) PlayerController::Instance->ResetState();
+  CallStart();
+  SetModePlay();
+}
+
+void PagePlay::CallStart() {
+  SetModeControll();
+  if (PlayerController::Instance) PlayerController::Instance->playerStates = PlayerStates::Idle;
+  Modules::typeRewardVideo = type_RewardAds::None;
+  if (DataManager::Instance) {
+    DataManager::Instance->numberTutorial = 0;
+    DataManager::Instance->OnShowTutorial = true;
+  }
+  Modules::pauseTimeSave = false;
+  for (auto* box : {&boxPause, &formCompleteLevel, &formFailedLevel, &formCompleteEndless})
+    if (*box) (*box)->SetActive(false);
+  timePlay = 0;
+  UpdateCoin(0);
+  UpdateItem();
+  numReborn = 0;
+  if (containProcess) containProcess->SetActive(false);
+  phase_ = RunPhase::Prepared;
+}
+
+void PagePlay::SetModeControll() {
+  PlayerController* pc = PlayerController::Instance;
+  if (!InputTouch && pc && pc->transform().childCount() > 0)
+    InputTouch = vp::Handle<vp::GameObject>(pc->transform().GetChild(0)->gameObject());
+  // The touch layer is found by its data name so the page does not depend on its header.
+  auto setInputManager = [pc](bool on) {
+    if (!pc) return;
+    for (auto& c : pc->gameObject()->components())
+      if (c->typeName() == "InputManager") c->SetEnabled(on);
+    for (vp::Transform* t : pc->transform().children())
+      for (auto& c : t->gameObject()->components())
+        if (c->typeName() == "InputManager") c->SetEnabled(on);
+  };
+  if (Modules::modePlayControll() == 1) {
+    if (Joystick) Joystick->SetActive(true);
+    if (InputTouch) InputTouch->SetActive(false);
+    if (TouchPower) TouchPower->SetActive(false);
+    useTouch = false;
+    setInputManager(false);
+  } else {
+    useTouch = true;
+    if (Joystick) Joystick->SetActive(false);
+    if (TouchPower) TouchPower->SetActive(true);
+    if (InputTouch) InputTouch->SetActive(true);
+    setInputManager(true);
+    if (containItems) containItems->SetActive(true);
+  }
+}
+
+void PagePlay::SetModePlay() {
+  if (TutorialSence) {
+    if (containCoin) containCoin->SetActive(true);
+    if (containMetter) containMetter->SetActive(false);
+    UpdateProcess(0);
+    StartPlay();
+    return;
+  }
+  if (!Modules::runEndless) {
+    if (InfoMap) OpenBox(InfoMap, "InfoMap");
+    for (size_t i = 0; i < starChecks.size(); ++i) {
+      StarCheck* s = starChecks[i].Get();
+      if (!s) continue;
+      if (i < missionOnGame.size()) {
+        s->gameObject()->SetActive(true);
+        s->CallCheck(0, missionOnGame[i].numberNeed);
+        SetMissionIcon(*s, missionOnGame[i].TYPE);
+      } else {
+        s->gameObject()->SetActive(false);
+      }
+    }
+    if (containStar) containStar->SetActive(true);
+    if (containMetter) containMetter->SetActive(false);
+    UpdateProcess(0);
+    vp::Trace::Event("level_start", {{"level", Modules::levelRun}});
+    // Without an information panel there is nothing to wait for.
+    if (!InfoMap) ButStartGame();
+    return;
+  }
+  vp::Trace::Event("level_start", {{"level", 0}, {"endless", true}});
+  StartPlay();
+  if (containStar) containStar->SetActive(false);
+  if (containProcess) containProcess->SetActive(false);
+  if (containMetter) containMetter->SetActive(true);
+  UpdateMetter(0);
+}
+
+void PagePlay::ButStartGame() {
+  PlayClick();
+  if (containProcess) containProcess->SetActive(true);
+  vp::Time::SetTimeScale(1);
+  StartPlay();
+}
+
+void PagePlay::StartPlay() {
+  if (InfoMap) InfoMap->SetActive(false);
+  canCreateObjectrandom = true;
+  if (PlayerController::Instance) PlayerController::Instance->playerStates = PlayerStates::Run;
+  if (bGPrallax)
+    if (auto* bg = bGPrallax->GetComponent<vp::ScrollingBackground>()) bg->scrollSpeed = {0, 0};
+  phase_ = RunPhase::Running;
+}
+
+void PagePlay::ButPauseClick() {
+  if (Modules::typeRewardVideo == type_RewardAds::spinMainGame) return;
+  if (!IsTutorialScene()) ShowVideoAds();
+  vp::Time::SetTimeScale(0);
+  pausedFrom_ = phase_;
+  phase_ = RunPhase::Paused;
+  OpenBox(boxPause, "BoxPause");
+  PlayClick();
+}
+
+void PagePlay::Resume() {
+  if (boxPause) boxPause->SetActive(false);
+  if (phase_ == RunPhase::Paused) phase_ = pausedFrom_;
+  vp::Time::SetTimeScale(1);
+}
+
+bool PagePlay::AnyBoxOpen() const {
+  for (auto* box : {&formCompleteLevel, &formFailedLevel, &formCompleteEndless, &boxSaveMe, &boxPause})
+    if (*box && (*box)->activeSelf()) return true;
+  return false;
+}
+
+void PagePlay::OnApplicationPause(bool) {
+  if (!AnyBoxOpen()) ButPauseClick();
+}
+
+void PagePlay::OnApplicationFocus(bool) {
+  if (!AnyBoxOpen()) ButPauseClick();
+}
+
+void PagePlay::ShowVideoAds() {
+  // The ad manager joins with its own issue; until then the request is only traced.
+  if (DataManager::Instance && DataManager::Instance->showInterstitial)
+    DataManager::Instance->showInterstitial();
+  else
+    vp::Trace::Event("ad_request", {{"kind", "interstitial"}});
+}
+
+void PagePlay::ShowSaveLevel() {
+  ++deaths_;
+  vp::Time::SetTimeScale(0);
+  float x = PlayerController::Instance ? PlayerController::Instance->transform().position().x : 0;
+  vp::Trace::Event("die_below_meter", {{"x", x}});
+  phase_ = RunPhase::ReviveOffer;
+  OpenBox(boxSaveMe, "BoxSaveMe");
+}
+
+void PagePlay::RebornPlayer() {
+  if (containTimer) containTimer->transform().SetLocalScale({0, 0});
+  if (boxSaveMe) boxSaveMe->SetActive(false);
+  ++numReborn;
+  vp::Time::SetTimeScale(1);
+  phase_ = RunPhase::Running;
+  if (PlayerController::Instance) PlayerController::Instance->UsingRevival();
+}
+
+void PagePlay::GameOver() {
+  if (boxSaveMe) boxSaveMe->SetActive(false);
+  phase_ = RunPhase::GameOver;
+  if (DataManager::Instance)
+    DataManager::Instance->game_Finish = Modules::runEndless ? GAME_FINISH::RunEnless : GAME_FINISH::Lose;
+  vp::Time::SetTimeScale(0.0001f);
+  // Either straight to the end screen or through the lucky spin first.
+  if (vp::Random::Range(0, 2) == 1)
+    ContinueAfterSpin();
+  else
+    ShowPopupLuckySpin();
+}
+
+void PagePlay::ContinueAfterSpin() {
+  if (PopupSpin) PopupSpin->SetActive(false);
+  if (popupUnlockNewObject) popupUnlockNewObject->SetActive(false);
+  GAME_FINISH g = DataManager::Instance ? DataManager::Instance->game_Finish : GAME_FINISH::None;
+  if (g == GAME_FINISH::Victory)
+    ShowCompleteLevel();
+  else if (g == GAME_FINISH::RunEnless)
+    ShowCompleteEndless();
+  else
+    ShowFailedLevel();
+}
+
+void PagePlay::PlayEndSound(bool complete) {
+  PlayerController* pc = PlayerController::Instance;
+  if (!pc) return;
+  const std::string& clip = complete ? pc->soundComplete : pc->soundFail;
+  if (clip.empty()) return;
+  vp::Camera* cam = vp::Camera::main();
+  vp::Audio::PlayClipAtPoint(vp::Audio::LoadClip(clip), cam ? cam->transform().position() : vp::Vec2{},
+                             static_cast<float>(Modules::soundSetting));
+}
+
+void PagePlay::ShowCompleteLevel() {
+  PlayEndSound(true);
+  if (PopupSpin) PopupSpin->SetActive(false);
+  if (popupUnlockNewObject) popupUnlockNewObject->SetActive(false);
+  vp::Time::SetTimeScale(0);
+  phase_ = RunPhase::LevelEnd;
+  OpenBox(formCompleteLevel, "FormLevelComplete");
+  vp::Trace::Event("level_end", {{"level", Modules::levelRun}, {"result", "Level_Victory_"}});
+}
+
+void PagePlay::ShowFailedLevel() {
+  PlayEndSound(false);
+  vp::Time::SetTimeScale(0);
+  OpenBox(formFailedLevel, "FormLevelFailed");
+  vp::Trace::Event("level_end", {{"level", Modules::levelRun}, {"result", "Level_Failed_"}});
+}
+
+void PagePlay::ShowCompleteEndless() {
+  PlayEndSound(true);
+  vp::Time::SetTimeScale(0);
+  OpenBox(formCompleteEndless, "FormEndlessComplete");
+  vp::Trace::Event("level_end", {{"level", 0}, {"result", "Endless_Complete"}});
+}
+
+void PagePlay::ShowPopupLuckySpin() {
+  PlayEndSound(true);
+  vp::Time::SetTimeScale(0.00001f);
+  if (!Modules::runEndless && DataManager::Instance &&
+      DataManager::Instance->game_Finish == GAME_FINISH::Victory)
+    phase_ = RunPhase::LevelEnd;
+  OpenBox(PopupSpin, "PopupSpin");
+  if (PopupSpin)
+    if (auto* anim = PopupSpin->GetComponent<vp::ClipAnimator>()) anim->Play("ShowSpinlucky");
+}
+
+void PagePlay::ShowCongrateLevel72() {
+  OpenBox(PopupLevel60, "PopupLevel60");
+}
+
+void PagePlay::ShowPopupUnlockNewObecjt(bool endgame) {
+  if (endgame) phase_ = RunPhase::LevelEnd;
+  vp::Tweens::DelayedCall(0.3f, [this, endgame] {
+    vp::Time::SetTimeScale(0.0001f);
+    OpenBox(popupUnlockNewObject, endgame ? "PopupUnlockNewObject(endgame)" : "PopupUnlockNewObject");
+  }).SetTarget(this);
+}
+
+void PagePlay::CheckObjectUnlock(OBJECT_NEW type) {
+  if (!DataManager::Instance) return;
+  for (auto& o : DataManager::Instance->objectUnlockModel_Save.NewObjects) {
+    if (o.type != type) continue;
+    if (o.state != OBJECT_STATE::Complete) ShowPopupUnlockNewObecjt(false);
+    return;
+  }
+}
+
+void PagePlay::ShowPopupFinishTutorial(bool finished) {
+  vp::Time::SetTimeScale(0);
+  phase_ = finished ? RunPhase::LevelEnd : RunPhase::GameOver;
+  OpenBox(PopupFinishTutorial, finished ? "PopupFinishTutorial(finished)" : "PopupFinishTutorial");
+}
+
+void PagePlay::ShowMiniShopItem(TypeItemBuy type) {
+  vp::Time::SetTimeScale(0);
+  OpenBox(Minishop, "MiniShopItem");
+  vp::Trace::Event("minishop", {{"type", static_cast<int>(type)}});
+}
+
+void PagePlay::SetBanerNative() {
+  if (Modules::HaveInternet() && NativeAdmod) NativeAdmod->SetActive(true);
+}
+
+void PagePlay::SetMissionReward() {
+  // The end-of-level mission rows come with the mission screens.
+}
+
+void PagePlay::OpenBox(const vp::Handle<vp::GameObject>& box, const char* title) {
+  vp::Trace::Event("popup", {{"box", title}});
+  if (!box) {
+    vp::Log::Info("PagePlay: no ", title, " in the scene");
+    return;
+  }
+  box->SetActive(true);
+  if (auto* p = box->GetComponent<PlaceholderBox>()) p->CallStart();
+}
+
+void PagePlay::PlayClick() {
+  vp::Camera* cam = vp::Camera::main();
+  if (Modules::soundSetting == 0) return;
+  vp::Audio::PlayClipAtPoint(vp::Audio::LoadClip("Sounds/click"),
+                             cam ? cam->transform().position() : vp::Vec2{}, 1);
+}
+
+bool PagePlay::IsTutorialScene() const {
+  vp::Scene* s = gameObject()->scene();
+  return TutorialSence || (s && s->name() == SencesName::Tutorial);
+}

@@ -1,0 +1,21 @@
+#include "play/PlayComponents.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "play/PagePlay.h"
+#include "play/PlaceholderBox.h"
+#include "play/StarCheck.h"
+#include "run/Autopilot.h"
+#include "run/CameraFollow.h"
+#include "run/ForceGroundMove.h"
+#include "run/GroundController.h"
+
+void RegisterPlayComponents() {
+  using vp::ComponentRegistry;
+  ComponentRegistry::Register<PagePlay>("PagePlay");
+  ComponentRegistry::Register<StarCheck>("StarCheck");
+  ComponentRegistry::Register<PlaceholderBox>("PlaceholderBox");
+  ComponentRegistry::Register<GroundController>("GroundController");
+  ComponentRegistry::Register<CameraFollow>("CameraFollow");
+  ComponentRegistry::Register<ForceGroundMove>("ForceGroundMove");
+  ComponentRegistry::Register<Autopilot>("Autopilot");
+}

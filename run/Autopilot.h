@@ -1,0 +1,48 @@
+#pragma once
+// A bot that plays a run like a player: it reads the ground ahead with ray casts and taps,
+// holds and swipes through the same pointer input a finger gives (vp::Input injection), and
+// presses the boxes' buttons (Start, give up, continue) when they come up.
+//
+// Ground: it taps at the last safe moment before an edge or a wall; in the air, once the first
+// jump has passed its apex, it simulates the fall ahead (ballistic steps checked with line casts
+// against the ground layers) and taps again for the double jump when the fall would not land
+// on top of something above `deathY`.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class Autopilot : public vp::Component {
+ public:
+  // Seconds of lead for the tap before the edge (covers the input's delayed jump).
+  float edgeLead = 0.06f;
+  // How far ahead (seconds at the current speed) a wall makes the bot jump.
+  float wallLead = 0.35f;
+  // Below this height a fall counts as lost.
+  float deathY = -1.5f;
+  // Frames a tap is held before release.
+  int tapFrames = 3;
+  // Real seconds the bot waits before pressing a box's button.
+  float boxDelay = 0.5f;
+  // Quit the app once the run's end screen is up (the command-line bot runs do this).
+  bool quitAtEnd = true;
+
+  void Serialize(vp::Fields& f) override;
+  void Update() override;
+
+  // Whether the monkey, flying from `pos` with `vel` under gravity `g` and no further input,
+  // lands on top of ground (true) or falls past deathY / runs into a wall (false).
+  bool WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime = 3) const;
+  int taps() const { return taps_; }
+
+ private:
+  void Tap();
+  void HandleBoxes();
+  void Drive();
+  vp::Vec2 TapPoint() const;
+
+  int holdLeft_ = 0;
+  int taps_ = 0;
+  bool firstJumpNeedsDouble_ = false;
+  double boxSeen_ = -1;
+  double endSeen_ = -1;
+  int lastJumpCount_ = 0;
+};

@@ -1,0 +1,254 @@
+#include "run/GroundController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Modules.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/render/Camera.h"
+#include "run/LevelLoader.h"
+
+GroundController* GroundController::Instance = nullptr;
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : text) {
+    if (c == sep) {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+bool ParseInt(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  size_t i = 0;
+  if (s[0] == '-' || s[0] == '+') i = 1;
+  if (i >= s.size()) return false;
+  for (size_t k = i; k < s.size(); ++k)
+    if (s[k] < '0' || s[k] > '9') return false;
+  try {
+    out = std::stoi(s);
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+std::string WithoutMarkers(std::string s) {
+  std::erase(s, 'i');
+  std::erase(s, 'b');
+  return s;
+}
+
+}  // namespace
+
+void GroundController::Serialize(vp::Fields& f) {
+  f("endGround", endGround)("firstGround", firstGround)("parentGroundLevel", parentGroundLevel)(
+      "groundLengthLevel", groundLengthLevel)("parentGroundEnless", parentGroundEnless)(
+      "groundLength", groundLength)("maps", maps)("blockLevel", blockLevel)(
+      "maxDrawAttempts", maxDrawAttempts)("player", player)("levelPath", levelPath)("endlessBlocks",
+                                                                                    endlessBlocks);
+}
+
+std::string GroundController::MapInitialization(int level) {
+  return MapInitialization(maps, blockLevel, level, maxDrawAttempts);
+}
+
+// A pick must pass three rules: a "b" block at most once and never first, not the previous pick
+// at this position, and not already in the map text. Candidate lists that cannot satisfy their
+// count would make the plain "draw again" loop forever, so after maxDrawAttempts random draws the
+// candidates are tried in order, and when none passes the rest of that position's count is
+// dropped (logged once per map). The map comes out shorter, never stuck.
+std::string GroundController::MapInitialization(const std::vector<std::string>& maps,
+                                                const std::vector<std::string>& blockLevel, int level,
+                                                int maxDrawAttempts) {
+  if (level < 0 || level >= static_cast<int>(maps.size())) return "";
+  std::string text;
+  bool haveB = false;
+  bool warned = false;
+  std::vector<std::string> counts = Split(maps[static_cast<size_t>(level)], ';');
+  for (size_t pos = 0; pos < counts.size(); ++pos) {
+    int n = 0;
+    if (!ParseInt(counts[pos], n) || n <= 0) continue;
+    std::vector<std::string> cands;
+    if (pos < blockLevel.size())
+      for (auto& c : Split(blockLevel[pos], ';'))
+        if (!c.empty()) cands.push_back(c);
+    if (cands.empty()) {
+      vp::Log::Error("GroundController: map ", level, " position ", pos, " has no candidates in blockLevel");
+      continue;
+    }
+    std::string previous;
+    bool hasPrevious = false;
+    auto passes = [&](const std::string& c) {
+      bool isB = c.find('b') != std::string::npos;
+      if (isB && (haveB || text.empty())) return false;
+      if (hasPrevious && c == previous) return false;
+      if (text.find(c) != std::string::npos) return false;
+      return true;
+    };
+    for (int k = 0; k < n; ++k) {
+      const std::string* pick = nullptr;
+      for (int a = 0; a < maxDrawAttempts && !pick; ++a) {
+        const std::string& c =
+            cands[static_cast<size_t>(vp::Random::Range(0, static_cast<int>(cands.size())))];
+        if (passes(c)) pick = &c;
+      }
+      for (size_t c = 0; c < cands.size() && !pick; ++c)
+        if (passes(cands[c])) pick = &cands[c];
+      if (!pick) {
+        if (!warned)
+          vp::Log::Error("GroundController: map ", level, " position ", pos, " wants ", n,
+                         " blocks but its candidates run out; the map is cut short there");
+        warned = true;
+        break;
+      }
+      if (pick->find('b') != std::string::npos) haveB = true;
+      text += WithoutMarkers(*pick) + ";";
+      previous = *pick;
+      hasPrevious = true;
+    }
+  }
+  return text;
+}
+
+Direction GroundController::DetectSide(float nx, float ny) {
+  float len = std::sqrt(nx * nx + ny * ny);
+  if (len <= 0) return Direction::NONE;
+  float cosv = std::clamp(nx / len, -1.0f, 1.0f);
+  float angle = std::acos(cosv) * 57.29578f;
+  if (vp::Mathf::Approximately(angle, 0)) return Direction::LEFT;
+  if (vp::Mathf::Approximately(angle, 180)) return Direction::RIGHT;
+  if (vp::Mathf::Approximately(angle, 90)) return Direction::DOWN;
+  return Direction::NONE;
+}
+
+Direction GroundController::DetectSide(const vp::Collision2D& contact) {
+  if (contact.contacts.empty()) return Direction::NONE;
+  return DetectSide(contact.contacts[0].normal.x, contact.contacts[0].normal.y);
+}
+
+void GroundController::Awake() {
+  if (!Instance) Instance = this;
+  if (!player) player = vp::Handle<vp::GameObject>(vp::Engine::Get().FindWithTag("Player"));
+  if (parentGroundLevel) parentGroundLevel->SetActive(false);
+  if (parentGroundEnless) parentGroundEnless->SetActive(false);
+  if (!Modules::runEndless) {
+    CreateMapLevel();
+    return;
+  }
+  if (parentGroundLevel) vp::Engine::Get().Destroy(parentGroundLevel.Get());
+  // No level end in an endless run.
+  if (endGround) endGround->SetActive(false);
+  if (parentGroundEnless) {
+    vp::Transform& holder = parentGroundEnless->transform();
+    for (size_t i = static_cast<size_t>(holder.childCount()); i < endlessBlocks.size(); ++i) {
+      float len = 0;
+      LevelLoader::Load("Levels/Endless/" + endlessBlocks[i], &holder, &len);
+      if (i >= groundLength.size()) groundLength.push_back(len);
+    }
+  }
+  SetMap(MapInitialization(Modules::levelRun - 1));
+}
+
+void GroundController::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GroundController::SetMap(const std::string& text) {
+  if (text.empty()) return;
+  map = Split(text, ';');
+  current = 0;
+}
+
+void GroundController::CreateMapLevel() {
+  int i = Modules::levelRun - 1;
+  if (i >= 0 && i < static_cast<int>(groundLengthLevel.size()) && parentGroundLevel) {
+    vp::Transform& holder = parentGroundLevel->transform();
+    vp::Transform* ground = holder.childCount() > i ? holder.GetChild(i) : nullptr;
+    if (!ground) {
+      float len = 0;
+      vp::GameObject* go = LevelLoader::Load(levelPath + std::to_string(Modules::levelRun), &holder, &len);
+      ground = go ? &go->transform() : nullptr;
+      if (go && len > 0 && std::fabs(len - groundLengthLevel[static_cast<size_t>(i)]) > 0.01f)
+        vp::Log::Error("GroundController: level ", Modules::levelRun, " is ", len,
+                       " long in its file but groundLengthLevel says ",
+                       groundLengthLevel[static_cast<size_t>(i)]);
+    }
+    if (ground) {
+      float L = groundLengthLevel[static_cast<size_t>(i)];
+      float x = (lenghtFirstGr + L) / 2;
+      ground->gameObject()->SetActive(true);
+      ground->SetParent(&transform(), false);
+      ground->SetLocalPosition({x, 0});
+      if (endGround) endGround->transform().SetLocalPosition({x + (L + lenghEndGr) / 2, 0});
+    }
+  }
+  if (parentGroundLevel) vp::Engine::Get().Destroy(parentGroundLevel.Get());
+  if (parentGroundEnless) vp::Engine::Get().Destroy(parentGroundEnless.Get());
+}
+
+int GroundController::NextBlockIndex() {
+  if (current < 0)
+    return groundLength.empty() ? -1 : vp::Random::Range(0, static_cast<int>(groundLength.size()));
+  int b = -1;
+  if (current < static_cast<int>(map.size())) {
+    int id = 0;
+    b = ParseInt(map[static_cast<size_t>(current)], id) ? id - 1 : -1;
+  }
+  ++current;
+  if (current >= static_cast<int>(map.size())) {
+    endLessLevel = std::min(endLessLevel + 1, std::max(0, static_cast<int>(groundLength.size()) - 1));
+    std::string next = MapInitialization(endLessLevel);
+    map = Split(next, ';');
+    // An empty next map falls back to random blocks rather than stalling.
+    current = map.empty() ? -1 : 0;
+  }
+  return b;
+}
+
+bool GroundController::LayBlock() {
+  int b = NextBlockIndex();
+  if (!parentGroundEnless || b < 0 || b >= parentGroundEnless->transform().childCount() ||
+      b >= static_cast<int>(groundLength.size()))
+    return false;
+  vp::GameObject* tmpl = parentGroundEnless->transform().GetChild(b)->gameObject();
+  vp::GameObject* copy = vp::Instantiate(tmpl, &transform());
+  if (!copy) return false;
+  copy->SetActive(true);
+  float l = groundLength[static_cast<size_t>(b)];
+  lastX += (l + lastLenght) / 2;
+  copy->transform().SetLocalPosition({lastX, 0});
+  lastLenght = l;
+  // Children already on their way out (destroyed this frame) no longer count.
+  std::vector<vp::GameObject*> alive;
+  for (vp::Transform* c : transform().children())
+    if (!c->gameObject()->isDestroying()) alive.push_back(c->gameObject());
+  if (alive.size() > 3) vp::Engine::Get().Destroy(alive.front());
+  return true;
+}
+
+void GroundController::LateUpdate() {
+  if (!Modules::runEndless) return;
+  if (!player) {
+    player = vp::Handle<vp::GameObject>(vp::Engine::Get().FindWithTag("Player"));
+    if (!player) return;
+  }
+  vp::Camera* cam = vp::Camera::main();
+  float size = cam ? cam->orthographicSize : 5;
+  if (lastX - player->transform().position().x >= size) return;
+  LayBlock();
+}
