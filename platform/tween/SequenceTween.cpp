@@ -40,7 +40,7 @@ void SequenceTween::Apply(float eased, int) {
   position_ = pos;
   auto step = [&](Item& it) {
     if (it.callback) {
-      if (forward && !it.fired && pos >= it.at) {
+      if (forward && !it.fired && pos + 1e-7 >= it.at) {
         it.fired = true;
         it.callback();
       } else if (!forward && pos < it.at) {

@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -13,6 +14,8 @@ std::atomic<uint64_t> gNextTweenId{1};
 // A frame that skips more passes than this (a very short looping tween after a long hitch)
 // jumps ahead instead of replaying each one.
 constexpr int kMaxLoopsPerStep = 64;
+// Positions are sums of float frame steps; a boundary missed by their rounding still counts.
+constexpr double kSlack = 1e-7;
 }  // namespace
 
 Tween::Tween(const TweenDef& d) : def(d), id_(gNextTweenId++) {}
@@ -79,10 +82,11 @@ bool Tween::Goto(double position) {
   }
   elapsed_ = position;
   double t = position - def.delay;
-  if (t < 0) {
+  if (t + kSlack < 0) {
     if (started_ && inSequence) Rewind();
     return false;
   }
+  t = std::max(t, 0.0);
   if (!started_) {
     Start();
     if (killed_) return true;
@@ -90,7 +94,7 @@ bool Tween::Goto(double position) {
   double len = Length();
   bool forever = def.loops < 0 && !inSequence;
   int loops = def.loops <= 0 ? 1 : def.loops;
-  if (len <= 0 || (!forever && t >= len * loops)) {
+  if (len <= 0 || (!forever && t + kSlack >= len * loops)) {
     for (int k = 0; loopIndex_ < loops - 1 && k < kMaxLoopsPerStep; ++k) {
       ApplyAt(1, loopIndex_);
       if (onStepComplete) onStepComplete();
@@ -106,9 +110,9 @@ bool Tween::Goto(double position) {
     return true;
   }
   if (complete_) complete_ = false;  // a sequence went back over it
-  int loop = static_cast<int>(std::floor(t / len));
+  int loop = static_cast<int>(std::floor((t + kSlack) / len));
   if (!forever) loop = std::min(loop, loops - 1);
-  double local = t - loop * len;
+  double local = std::max(0.0, t - loop * len);
   if (loop < loopIndex_) {
     loopIndex_ = loop;  // moving backwards (a rewinding sequence)
   } else if (loop - loopIndex_ > kMaxLoopsPerStep) {

@@ -219,6 +219,24 @@ TEST(TweenTest, KillByTargetReachesTransformObjectAndTint) {
   EXPECT_EQ(bDone, 2);
 }
 
+TEST(TweenTest, TweensEndingExactlyOnAFrameEndOnIt) {
+  for (double dt : {1.0 / 60, 0.02, 0.1}) {
+    SCOPED_TRACE(dt);
+    EngineScope scope;
+    GameObject* g = Make();
+    int completes = 0, called = 0;
+    DOScale(g->transform(), 2, 0.2f).OnComplete([&] { completes++; });
+    Tweens::DelayedCall(0.1f, [&] { called++; });
+    int frames = static_cast<int>(std::lround(0.1 / dt));
+    Engine::Get().StepFrames(frames, dt);
+    EXPECT_EQ(called, 1);
+    Engine::Get().StepFrames(frames - 1, dt);
+    EXPECT_EQ(completes, 0);
+    Engine::Get().Step(dt);
+    EXPECT_EQ(completes, 1);
+  }
+}
+
 TEST(TweenTest, PauseAndPlayByTarget) {
   EngineScope scope;
   GameObject* g = Make();
