@@ -16,6 +16,14 @@ namespace vp {
 
 RenderSystem::RenderSystem() = default;
 
+namespace {
+// Runs inside SDL_PumpEvents (the input system's), on the main thread.
+int WatchEvents(void* self, SDL_Event* e) {
+  static_cast<RenderSystem*>(self)->HandleEvent(*e);
+  return 0;
+}
+}  // namespace
+
 RenderSystem::~RenderSystem() {
   DestroyOffscreen();
   CloseWindow();
@@ -64,6 +72,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
+  SDL_AddEventWatch(WatchEvents, this);
   fullscreen_ = fullscreen;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(windowRenderer_, &info);
@@ -73,6 +82,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
 }
 
 void RenderSystem::CloseWindow() {
+  if (window_) SDL_DelEventWatch(WatchEvents, this);
   if (windowRenderer_) {
     if (Texture::activeRenderer() == windowRenderer_) Texture::SetActiveRenderer(nullptr);
     SDL_DestroyRenderer(windowRenderer_);

@@ -9,8 +9,9 @@
 //   at start  RegisterRenderComponents(); then, unless headless, OpenWindow(title, w, h, fs)
 //             (false, with one log line, when there is no display: carry on headless);
 //             SetResolution(w, h) in headless runs; RequestScreenshot(file, atSeconds).
-//   per event HandleEvent(e) for every SDL event the input system pumps (resize, F11,
-//             Alt+Enter, HiDPI changes); it returns true when it consumed a key.
+//   per event nothing: while a window is open the system watches SDL's event queue itself
+//             (SDL_AddEventWatch) for F11 / Alt+Enter, whoever pumps it; HandleEvent is the
+//             same logic for code that feeds events by hand.
 //   per frame nothing: Engine::Step runs Render(), which draws and presents (vsync).
 // Pointer positions from SDL window coordinates go through WindowToScreen() before the UI.
 #include <memory>

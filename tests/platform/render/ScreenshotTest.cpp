@@ -112,3 +112,33 @@ TEST(ScreenshotTest, OpenWindowWithoutADisplayFailsCleanly) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(WindowTest, FullscreenKeysToggleWhoeverPumpsTheEvents) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  EngineScope scope;
+  auto* rs = scope->System<RenderSystem>();
+  ASSERT_TRUE(rs->OpenWindow("keys", 640, 360, false));
+  auto key = [](SDL_Keycode k, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);  // the event watch sees it as it is queued
+  };
+  key(SDLK_F11, 0);
+  EXPECT_TRUE(rs->fullscreen());
+  key(SDLK_RETURN, KMOD_LALT);
+  EXPECT_FALSE(rs->fullscreen());
+  key(SDLK_RETURN, 0);  // Enter alone is the game's confirm
+  EXPECT_FALSE(rs->fullscreen());
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Vec2 size = rs->screenSize();
+  EXPECT_EQ(rs->WindowToScreen(0, 0), (Vec2{0, size.y})) << "window top-left is screen top, y up";
+  rs->CloseWindow();
+}
+
+}  // namespace
+}  // namespace vp
