@@ -11,10 +11,17 @@
 
 namespace vp {
 namespace {
+// Engines in creation order; the newest is the current one. Scopes may end out of order
+// (a new test engine made before the old one is dropped), so the current one is recomputed.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
+}
 Engine* gEngine = nullptr;
 }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+  LiveEngines().push_back(this);
   gEngine = this;
   if (!config_.dataDir.empty()) Paths::SetDataDir(config_.dataDir);
   if (!config_.assetRoots.empty()) {
@@ -39,7 +46,8 @@ Engine::~Engine() {
   objects_.clear();
   systems_.clear();
   systemIndex_.clear();
-  if (gEngine == this) gEngine = nullptr;
+  std::erase(LiveEngines(), this);
+  gEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Get() {
@@ -510,12 +518,7 @@ void Engine::SendApplicationQuit() {
 
 // --- scope ---
 
-EngineScope::EngineScope(EngineConfig config) : previous_(gEngine) {
-  engine_ = std::make_unique<Engine>(std::move(config));
-}
-EngineScope::~EngineScope() {
-  engine_.reset();
-  gEngine = previous_;
-}
+EngineScope::EngineScope(EngineConfig config) : engine_(std::make_unique<Engine>(std::move(config))) {}
+EngineScope::~EngineScope() { engine_.reset(); }
 
 }  // namespace vp

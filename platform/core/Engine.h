@@ -192,7 +192,6 @@ class EngineScope {
 
  private:
   std::unique_ptr<Engine> engine_;
-  Engine* previous_;
 };
 
 }  // namespace vp

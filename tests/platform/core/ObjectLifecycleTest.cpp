@@ -194,3 +194,14 @@ TEST(Transform, ChildrenKeepOrderAndFindByPath) {
   ASSERT_NE(root->transform().Find("b/deep"), nullptr);
   EXPECT_EQ(root->transform().Find("b/nothing"), nullptr);
 }
+
+TEST(EngineScopes, EndingOutOfOrderLeavesTheNewestCurrent) {
+  auto a = std::make_unique<EngineScope>();
+  auto b = std::make_unique<EngineScope>();
+  Engine* eb = &b->engine();
+  a.reset();  // the older one ends first
+  ASSERT_TRUE(Engine::Exists());
+  EXPECT_EQ(&Engine::Get(), eb);
+  b.reset();
+  EXPECT_FALSE(Engine::Exists());
+}
