@@ -280,7 +280,7 @@ void RenderSystem::Render() {
   bool due = false;
   if (!screenshotPath_.empty() && Engine::Exists()) {
     const TimeState& t = Engine::Get().time();
-    due = t.unscaledTime + 0.5 * t.unscaledDeltaTime + 1e-9 >= screenshotAt_;
+    due = t.unscaledTime + 1e-6 >= screenshotAt_;  // float sums of the frame times land a hair short
   }
   if (windowRenderer_) {
     Vec2 size = screenSize();
