@@ -216,6 +216,24 @@ void BM_RawSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// Start-up loading of everything the demo shows: both atlases, both background pictures and
+// the two faces at the HUD's sizes, from a cold cache (the files are in the OS cache).
+void BM_LoadDemoAssets(benchmark::State& state) {
+  Log::SetQuiet(true);
+  for (auto _ : state) {
+    RenderAssets::ClearCache();
+    TextCache::Clear();
+    benchmark::DoNotOptimize(RenderAssets::LoadAtlas("demo"));
+    benchmark::DoNotOptimize(RenderAssets::LoadAtlas("ui"));
+    benchmark::DoNotOptimize(RenderAssets::LoadTexture("Textures/jungle_far"));
+    benchmark::DoNotOptimize(RenderAssets::LoadTexture("Textures/jungle_near"));
+    for (int px : {23, 29, 40, 61})
+      for (const char* f : {"DejaVuSans-Bold", "DejaVuSans"})
+        benchmark::DoNotOptimize(RenderAssets::LoadFont(f, px));
+  }
+}
+BENCHMARK(BM_LoadDemoAssets)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vp
 

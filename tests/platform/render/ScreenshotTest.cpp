@@ -117,7 +117,8 @@ namespace vp {
 namespace {
 
 TEST(WindowTest, FullscreenKeysToggleWhoeverPumpsTheEvents) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "no display (run under xvfb-run)";
   EngineScope scope;
   auto* rs = scope->System<RenderSystem>();
   ASSERT_TRUE(rs->OpenWindow("keys", 640, 360, false));

@@ -25,7 +25,8 @@ Ink InkOf(SDL_Surface* s, SDL_Rect r, SDL_Color bg) {
     for (int x = r.x; x < r.x + r.w; ++x) {
       SDL_Color c = test::PixelAt(s, x, y);
       if (std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) > 60)
-        k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x), k.y0 = std::min(k.y0, y), k.y1 = std::max(k.y1, y);
+        k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x), k.y0 = std::min(k.y0, y),
+        k.y1 = std::max(k.y1, y);
     }
   return k;
 }
