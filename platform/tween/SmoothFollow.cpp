@@ -11,6 +11,11 @@ void SmoothFollow::Serialize(Fields& f) {
   f("maxSpeed", maxSpeed)("inFixedUpdate", inFixedUpdate)("unscaledTime", unscaledTime);
 }
 
+void SmoothFollow::Follow(GameObject* t, float smooth) {
+  target = Handle<GameObject>(t);
+  smoothTime = smooth;
+}
+
 void SmoothFollow::LateUpdate() {
   if (!inFixedUpdate) Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

@@ -21,10 +21,7 @@ class SmoothFollow : public Component {
   bool inFixedUpdate = false;
   bool unscaledTime = false;
 
-  void Follow(GameObject* t, float smooth) {
-    target = Handle<GameObject>(t);
-    smoothTime = smooth;
-  }
+  void Follow(GameObject* t, float smooth);
   Vec2 velocity() const { return velocity_; }
 
   void Serialize(Fields& f) override;

@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/Tweens.h"
 
 namespace vp {
 
