@@ -361,6 +361,48 @@ TEST(TweenTest, SettingsFromData) {
   EXPECT_FALSE(h.IsActive());
 }
 
+TEST(TweenRoutineTest, SceneUnloadEndsItsRoutinesAndTweensOnly) {
+  EngineScope scope;
+  struct Host : Component {};
+  Engine& e = Engine::Get();
+  GameObject* keeper = Make("keeper");
+  e.DontDestroyOnLoad(keeper);
+  Host* keepHost = keeper->AddComponent<Host>();
+  Scene* level = e.CreateScene("Level");
+  e.SetActiveScene(level);
+  int touched = 0, kept = 0;
+  for (int i = 0; i < 20; ++i) {
+    GameObject* g = Make("enemy");
+    Host* h = g->AddComponent<Host>();
+    StartRoutine(h, [&touched, g]() -> Routine {
+      for (;;) {
+        co_await WaitForSeconds(0.05f);
+        g->transform().Translate({0.1f, 0});
+        touched++;
+      }
+    });
+    DOShakePosition(g->transform(), 5, 1.0f);
+    DOFade(g->AddComponent<Tint>(), 0, 5).SetLoops(-1, LoopType::Yoyo);
+  }
+  StartRoutine(keepHost, [&kept]() -> Routine {
+    for (;;) {
+      co_await NextFrame();
+      kept++;
+    }
+  });
+  DOMoveX(keeper->transform(), 10, 1);
+  Steps(2);
+  EXPECT_GT(touched, 0);
+  e.UnloadScene("Level");
+  int before = touched;
+  Steps(12);
+  EXPECT_EQ(touched, before);
+  EXPECT_EQ(kept, 14);
+  EXPECT_EQ(keeper->transform().position().x, 10);
+  EXPECT_EQ(Engine::Get().System<RoutineSystem>()->count(), 1u);
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
 TEST(PunchShakeTest, PunchesReturnToStart) {
   EngineScope scope;
   GameObject* g = Make("g", {1, 2});
