@@ -43,7 +43,7 @@ class PickupCounter : public Component {
 
 class LayerWorld {
  public:
-  LayerWorld() {
+  explicit LayerWorld(bool moving = true) : moving_(moving) {
     Log::SetQuiet(true);
     Engine& e = scope_.engine();
     for (int i = 0; i < kGround; ++i) Make("Ground", GroundPos(i), kGroundSize, nullptr, false);
@@ -52,6 +52,8 @@ class LayerWorld {
       auto* rb = &movers_.emplace_back();
       Make("Enemy", MoverPos(i), kMoverSize, rb, false);
     }
+    if (!moving_)
+      for (auto& m : movers_) m.rb->SetBodyType(RigidbodyType2D::Kinematic);
     Make("Monkey", kPlayerStart, kPlayerSize, &player_, false);
     player_.go->AddComponent<PickupCounter>();
     player_.rb->SetFreezeRotation(true);
@@ -63,6 +65,7 @@ class LayerWorld {
     p->SetVelocity({kPlayerSpeed, p->velocity().y});
     if (p->position().x > 2990) p->SetPosition(kPlayerStart);
     for (auto& m : movers_) {
+      if (!moving_) break;
       m.rb->SetVelocity({kMoverSpeed, m.rb->velocity().y});
       if (m.rb->position().x < 5) m.rb->SetPosition({2990, 0.45f});
     }
@@ -85,6 +88,7 @@ class LayerWorld {
     if (out) *out = {go, rb};
   }
   EngineScope scope_;
+  bool moving_;
   PhysicsSystem* physics_ = nullptr;
   Made player_;
   std::vector<Made> movers_;
@@ -92,10 +96,11 @@ class LayerWorld {
 
 class RawWorld {
  public:
-  RawWorld() : world_(b2Vec2(0, -9.81f)) {
+  explicit RawWorld(bool moving = true) : world_(b2Vec2(0, -9.81f)), moving_(moving) {
     for (int i = 0; i < kGround; ++i) Make(GroundPos(i), kGroundSize, b2_staticBody, false);
     for (int i = 0; i < kSensors; ++i) Make(SensorPos(i), kSensorSize, b2_staticBody, true);
-    for (int i = 0; i < kMovers; ++i) movers_.push_back(Make(MoverPos(i), kMoverSize, b2_dynamicBody, false));
+    for (int i = 0; i < kMovers; ++i)
+      movers_.push_back(Make(MoverPos(i), kMoverSize, moving_ ? b2_dynamicBody : b2_kinematicBody, false));
     player_ = Make({kPlayerStart.x, kPlayerStart.y}, kPlayerSize, b2_dynamicBody, false);
     player_->SetFixedRotation(true);
     for (int i = 0; i < 100; ++i) Step();
@@ -104,6 +109,7 @@ class RawWorld {
     player_->SetLinearVelocity({kPlayerSpeed, player_->GetLinearVelocity().y});
     if (player_->GetPosition().x > 2990) player_->SetTransform({kPlayerStart.x, kPlayerStart.y}, 0);
     for (b2Body* m : movers_) {
+      if (!moving_) break;
       m->SetLinearVelocity({kMoverSpeed, m->GetLinearVelocity().y});
       if (m->GetPosition().x < 5) m->SetTransform({2990, 0.45f}, m->GetAngle());
     }
@@ -133,6 +139,7 @@ class RawWorld {
     return b;
   }
   b2World world_;
+  bool moving_;
   b2Body* player_ = nullptr;
   std::vector<b2Body*> movers_;
 };
@@ -149,6 +156,20 @@ void BM_RunnerStep_RawBox2D(benchmark::State& state) {
   for (auto _ : state) w.Step();
 }
 BENCHMARK(BM_RunnerStep_RawBox2D)->Unit(benchmark::kMicrosecond);
+
+// The same world with the enemies still waiting (kinematic, at rest): mostly the player moves.
+void BM_QuietStep_Layer(benchmark::State& state) {
+  LayerWorld w(false);
+  for (auto _ : state) w.Step();
+  state.counters["touching_pairs"] = static_cast<double>(w.pairs());
+}
+BENCHMARK(BM_QuietStep_Layer)->Unit(benchmark::kMicrosecond);
+
+void BM_QuietStep_RawBox2D(benchmark::State& state) {
+  RawWorld w(false);
+  for (auto _ : state) w.Step();
+}
+BENCHMARK(BM_QuietStep_RawBox2D)->Unit(benchmark::kMicrosecond);
 
 // The player's per-frame queries: two ground rays, one ray ahead and a circle overlap.
 void BM_PlayerQueries_Layer(benchmark::State& state) {

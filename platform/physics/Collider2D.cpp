@@ -132,9 +132,7 @@ void Collider2D::RefreshFilter() {
   system_->Defer([h] {
     Collider2D* c = h.Get();
     if (!c || !c->registered_) return;
-    c->layer_ = c->gameObject()->layer();
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
-    c->system_->WakeTouching(c);
+    c->system_->ApplyLayer(c);
   });
 }
 

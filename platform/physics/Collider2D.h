@@ -87,7 +87,6 @@ class Collider2D : public Component {
   PlatformEffector2D* effector_ = nullptr;
   int layer_ = 0;
   size_t index_ = 0;
-  unsigned syncedVersion_ = ~0u;
   bool dirty_ = false;
   bool registered_ = false;
   // Placement relative to the body at the last build.

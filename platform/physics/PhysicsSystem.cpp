@@ -134,11 +134,7 @@ void PhysicsSystem::RunDeferred() {
 }
 
 void PhysicsSystem::RefreshFilters() {
-  for (Collider2D* c : colliders_) {
-    c->layer_ = c->gameObject()->layer();
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
-    WakeTouching(c);
-  }
+  for (Collider2D* c : colliders_) ApplyLayer(c);
 }
 
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -224,6 +220,7 @@ void PhysicsSystem::AddCollider(Collider2D* c) {
   c->registered_ = true;
   c->index_ = colliders_.size();
   colliders_.push_back(c);
+  tracked_.push_back({&c->transform(), c->gameObject(), ~0u, c->layer_});
   AttachCollider(c);
 }
 
@@ -239,6 +236,8 @@ void PhysicsSystem::RemoveCollider(Collider2D* c) {
   colliders_[c->index_] = colliders_.back();
   colliders_[c->index_]->index_ = c->index_;
   colliders_.pop_back();
+  tracked_[c->index_] = tracked_.back();
+  tracked_.pop_back();
   c->registered_ = false;
   contacts_->ColliderRemoved(c);  // exits last: the hooks may touch the world again
 }
@@ -304,12 +303,20 @@ void PhysicsSystem::BuildFixtures(Collider2D* c) {
   c->builtRotation_ = relRot;
   c->builtPosition_ = relPos;
   c->layer_ = c->gameObject()->layer();
-  c->syncedVersion_ = t.version();
+  tracked_[c->index_].version = t.version();
+  tracked_[c->index_].layer = c->layer_;
   c->dirty_ = false;
   c->effector_ = nullptr;
   if (c->usedByEffector_)
     if (auto* e = c->gameObject()->GetComponent<PlatformEffector2D>(); e && e->isActiveAndEnabled())
       c->effector_ = e;
+}
+
+void PhysicsSystem::ApplyLayer(Collider2D* c) {
+  c->layer_ = c->gameObject()->layer();
+  if (c->registered_) tracked_[c->index_].layer = c->layer_;
+  for (b2Fixture* f : c->fixtures_) f->Refilter();
+  WakeTouching(c);
 }
 
 void PhysicsSystem::RebuildCollider(Collider2D* c) {
@@ -381,17 +388,15 @@ void PhysicsSystem::SyncTransforms() {
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
   }
   for (size_t i = 0; i < colliders_.size(); ++i) {
+    Tracked& k = tracked_[i];
+    int layer = k.object->layer();
+    unsigned v = k.transform->version();
+    if (layer == k.layer && v == k.version) continue;
     Collider2D* c = colliders_[i];
-    int layer = c->gameObject()->layer();
-    if (layer != c->layer_) {
-      c->layer_ = layer;
-      for (b2Fixture* f : c->fixtures_) f->Refilter();
-      WakeTouching(c);
-    }
-    Transform& t = c->transform();
-    unsigned v = t.version();
-    if (v == c->syncedVersion_ && !c->dirty_) continue;
-    c->syncedVersion_ = v;
+    if (layer != k.layer) ApplyLayer(c);
+    if (v == tracked_[i].version) continue;
+    tracked_[i].version = v;
+    const Transform& t = *tracked_[i].transform;
     if (FindBodyFor(c) != c->rb_) {  // re-parented onto or off a body
       WakeTouching(c);
       AttachCollider(c);
@@ -466,7 +471,7 @@ void PhysicsSystem::SyncAfterStep() {
     if (v == rb->syncedVersion_) continue;
     rb->syncedVersion_ = v;
     for (Collider2D* c : rb->colliders_)
-      if (!c->dirty_) c->syncedVersion_ = c->transform().version();
+      if (!c->dirty_) tracked_[c->index_].version = c->transform().version();
   }
 }
 

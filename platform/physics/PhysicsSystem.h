@@ -21,6 +21,8 @@ namespace vp {
 
 class Rigidbody2D;
 class Collider2D;
+class Transform;
+class GameObject;
 class HingeJoint2D;
 class PlatformEffector2D;
 class ContactTracker;
@@ -71,6 +73,7 @@ class PhysicsSystem : public EngineSystem {
   void RemoveCollider(Collider2D* c);
   void AttachCollider(Collider2D* c);
   void DestroyFixtures(Collider2D* c);
+  void ApplyLayer(Collider2D* c);
   void BuildFixtures(Collider2D* c);
   void RebuildCollider(Collider2D* c);
   void ReattachSubtree(Rigidbody2D* rb);
@@ -91,6 +94,15 @@ class PhysicsSystem : public EngineSystem {
   CollisionMatrix matrix_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  // What the step polls for every collider, side by side with colliders_ (same index) so the
+  // check of hundreds of resting colliders stays in a few cache lines.
+  struct Tracked {
+    const Transform* transform;
+    const GameObject* object;
+    unsigned version;
+    int layer;
+  };
+  std::vector<Tracked> tracked_;
   std::vector<HingeJoint2D*> joints_;
   std::vector<PlatformEffector2D*> effectors_;
   std::vector<std::function<void()>> deferred_;
