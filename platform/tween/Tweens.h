@@ -41,7 +41,7 @@ class Tweens {
   static vp::Sequence Sequence();
 
   // Kill, pause or resume every tween of a target (game object, component, transform, or any
-  // pointer given to SetTarget). Returns how many.
+  // pointer given to SetTarget). Returns how many. Tweens inside a sequence go with it.
   static int Kill(const void* target, bool complete = false);
   static int Pause(const void* target);
   static int Play(const void* target);
