@@ -6,7 +6,8 @@
 //   StartRoutine(this, Blink(sprite));
 // A routine runs at once up to its first wait; the RoutineSystem resumes it at frame boundaries.
 // Awaiting another Routine runs it to its end before going on. A routine is lazy: nothing runs
-// until it is started or awaited.
+// until it is started or awaited. Take parameters by value: the frame outlives the caller's
+// temporaries.
 #include <coroutine>
 #include <exception>
 #include <utility>
