@@ -7,7 +7,9 @@
 #include "app/ComponentFactory.h"
 #include "app/Report.h"
 #include "core/PersistentManagers.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/ui/UISystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -70,6 +72,10 @@ int RunApp(const AppOptions& o) {
     input->AddSdlListener([render](const SDL_Event& e) { return render->HandleEvent(e); });
     engine.System<AudioSystem>()->OpenDevice();
   }
+  // UI sounds (a button's "click") play as one-shots by name.
+  UISystem::SetSoundPlayer([](const std::string& name) {
+    if (auto clip = Audio::LoadClip("Sounds/" + name)) Audio::PlayFlat(clip);
+  });
   if (!o.screenshot.empty()) render->RequestScreenshot(o.screenshot, o.screenshotAt);
   if (!o.input.empty() && !InputScriptPlayer::PlayFile(o.input))
     Log::Error("input script ", o.input, " has errors; its valid lines still play");

@@ -16,6 +16,8 @@ class Audio {
   static AudioClipPtr LoadClip(const std::string& path);
   // A one-shot at a point in the world, attenuated like a spatial source with default distances.
   static void PlayClipAtPoint(const AudioClipPtr& clip, Vec2 position, float volume = 1);
+  // A one-shot heard at the same volume wherever the listener is (UI sounds).
+  static void PlayFlat(const AudioClipPtr& clip, float volume = 1);
   static AudioSystem& system();
 };
 

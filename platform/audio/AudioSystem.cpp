@@ -129,6 +129,15 @@ int AudioSystem::StartAt(const AudioClipPtr& clip, Vec2 position, float volume) 
   return id;
 }
 
+int AudioSystem::StartFlat(const AudioClipPtr& clip, float volume) {
+  int id = Start(clip, nullptr, true, volume);
+  if (Voice* v = Get(id)) {
+    v->atPoint = false;
+    if (v->channel >= 0) Mix_Volume(v->channel, static_cast<int>(std::lround(Volume(*v) * MIX_MAX_VOLUME)));
+  }
+  return id;
+}
+
 void AudioSystem::Release(Voice& v) {
   if (v.channel >= 0) {
     Mix_HaltChannel(v.channel);
@@ -203,7 +212,7 @@ bool AudioSystem::Loops(const Voice& v) const {
 float AudioSystem::Volume(const Voice& v) const {
   if (listenerMute) return 0;
   float base = v.volumeScale;
-  bool spatial = true;
+  bool spatial = v.atPoint;
   float minD = AudioSource::kDefaultMinDistance, maxD = AudioSource::kDefaultMaxDistance;
   Vec2 at = v.point;
   if (v.hasSource) {

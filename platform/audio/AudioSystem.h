@@ -52,6 +52,8 @@ class AudioSystem : public EngineSystem {
   // --- used by AudioSource, AudioListener and Audio ---
   int Start(const AudioClipPtr& clip, AudioSource* source, bool oneShot, float volumeScale);
   int StartAt(const AudioClipPtr& clip, Vec2 position, float volume);
+  // A one-shot that ignores the listener's distance (buttons and other screen sounds).
+  int StartFlat(const AudioClipPtr& clip, float volume);
   void StopVoice(int id);
   void StopSource(AudioSource* source);  // its clip and its one-shots
   void SetPaused(int id, bool paused);
@@ -76,6 +78,7 @@ class AudioSystem : public EngineSystem {
     bool oneShot = false;
     float volumeScale = 1;  // one-shot scale, or the PlayClipAtPoint volume
     Vec2 point;             // PlayClipAtPoint
+    bool atPoint = true;    // false for screen sounds (UI), which ignore distance
     float time = 0;
     bool paused = false;
     int channel = -1;

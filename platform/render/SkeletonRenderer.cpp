@@ -20,7 +20,9 @@ void SkeletonRenderer::Serialize(Fields& f) {
 const Skeleton* SkeletonRenderer::skeleton() const {
   if (skeleton_) return skeleton_;
 #ifdef VP_HAVE_SKELETON_ANIMATION
-  if (auto* anim = GetComponent<SkeletonAnimation>()) return const_cast<SkeletonAnimation*>(anim)->skeleton();
+  // A skeleton switched off is neither advanced nor drawn.
+  if (auto* anim = GetComponent<SkeletonAnimation>())
+    return anim->isActiveAndEnabled() ? const_cast<SkeletonAnimation*>(anim)->skeleton() : nullptr;
 #endif
   return nullptr;
 }

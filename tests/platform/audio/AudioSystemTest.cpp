@@ -242,6 +242,21 @@ TEST_F(AudioTest, SpatialSourcesRollOffLinearlyBetweenMinAndMaxDistance) {
   }
 }
 
+TEST_F(AudioTest, FlatOneShotsIgnoreTheListenersDistanceButPointOnesDoNot) {
+  GameObject* ears = engine().CreateGameObject("ears");
+  ears->AddComponent<AudioListener>();
+  ears->transform().SetPosition({500, 0});  // far past any roll-off
+  auto click = Audio::LoadClip("Sounds/click");
+  ASSERT_TRUE(click);
+  Audio::PlayFlat(click, 0.7f);
+  auto flat = audio().Find("Sounds/click");
+  ASSERT_TRUE(flat);
+  EXPECT_FLOAT_EQ(flat->volume, 0.7f);
+  engine().Step(1.0);  // let it end
+  Audio::PlayClipAtPoint(click, {0, 0}, 0.7f);
+  EXPECT_FLOAT_EQ(audio().Find("Sounds/click")->volume, 0.0f);
+}
+
 TEST_F(AudioTest, ListenerVolumeMuteAndPauseApplyToEverything) {
   AudioSource* a = Source("Music/loop", {}, true);
   a->volume = 0.6f;
