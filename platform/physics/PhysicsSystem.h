@@ -6,6 +6,9 @@
 // exit once (also when a collider is disabled or destroyed). Changes asked for while the world
 // steps or while the contact hooks run (body type, trigger flag, enable/disable, shapes) are
 // applied right after the hooks of that step.
+// The hooks of a collider go to every component of its object and, when its body sits on
+// another object (a child collider), of the body's object too; contacts a platform effector
+// lets through call no hooks.
 #include <functional>
 #include <memory>
 #include <vector>
