@@ -175,6 +175,7 @@ bool PlayerController::isGroundedToRun2() const {
 // --- run lifecycle ---
 
 void PlayerController::ResetState() {
+  if (!pagePlay && PagePlay::Instance) pagePlay = PagePlay::Instance;
   CancelAllTranform(true, true);
   CancelMagnet();
   CancelProtect();

@@ -1,0 +1,133 @@
+// Dropping, rolling, dropping through one-way platforms, gliding and releasing the glide.
+#include "tests/run/RunFixture.h"
+
+namespace {
+
+class PlayerDropGlideTest : public RunFixture {};
+
+TEST_F(PlayerDropGlideTest, SwipeDownOnFlatGroundRollsForThreeQuartersOfASecond) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->InputDrag(Direction::DOWN);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Down);
+  Step();
+  EXPECT_TRUE(monkey->isRolling);
+  EXPECT_EQ(anim->current(), "jump_down");
+  EXPECT_FLOAT_EQ(TrackSpeed(), 1.25f);
+  EXPECT_FLOAT_EQ(body->gravityScale(), 1) << "the roll restores normal gravity";
+  Seconds(0.7);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Down);
+  EXPECT_TRUE(monkey->isRolling);
+  Seconds(0.1);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Run);
+  EXPECT_FALSE(monkey->isRolling);
+}
+
+TEST_F(PlayerDropGlideTest, ReleasingTheTouchWhileRollingChangesNothing) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->InputDrag(Direction::DOWN);
+  Step();
+  ASSERT_TRUE(monkey->isRolling);
+  input->Press();
+  input->Release();
+  Step();
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Down);
+  EXPECT_TRUE(monkey->isRolling);
+}
+
+TEST_F(PlayerDropGlideTest, AJumpCancelsARoll) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->InputDrag(Direction::DOWN);
+  Step();
+  ASSERT_TRUE(monkey->isRolling);
+  monkey->Jump();
+  EXPECT_FALSE(monkey->isRolling);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Jump);
+}
+
+TEST_F(PlayerDropGlideTest, DropThroughAOneWayPlatformThatIsSolidAgainOneSecondLater) {
+  Build();
+  vp::GameObject* platform = Platform({0, 3.5f}, {40, 1});
+  monkeyGo->transform().SetPosition({0, 4.9f});
+  Begin();
+  ASSERT_TRUE(StepUntil([&] { return monkey->isGrounded(); }, 1));
+  Step(10);
+  ASSERT_NEAR(monkey->transform().position().y, 4.9f, 0.1f) << "standing on the platform";
+  auto* effector = platform->GetComponent<vp::PlatformEffector2D>();
+  const unsigned player = 1u << Layer("Player");
+
+  monkey->InputDrag(Direction::DOWN);
+  EXPECT_EQ(effector->colliderMask.value & player, 0u);
+  EXPECT_EQ(effector->colliderMask.value & (1u << Layer("Transform")), 0u);
+  EXPECT_EQ(effector->colliderMask.value & (1u << Layer("Skateboard")), 0u);
+  EXPECT_FLOAT_EQ(body->gravityScale(), 5);
+  ASSERT_TRUE(StepUntil([&] { return monkey->transform().position().y < 1.5f; }, 0.9));
+  Seconds(0.5);
+  EXPECT_NEAR(monkey->transform().position().y, 0.9f, 0.1f) << "fell through onto the ground";
+  EXPECT_NE(effector->colliderMask.value & player, 0u) << "the platform takes the monkey again";
+
+  // Solid again: a monkey put above it lands on it.
+  monkeyGo->transform().SetPosition({monkey->transform().position().x, 6});
+  body->SetPosition({monkey->transform().position().x, 6});
+  body->SetVelocity({0, 0});
+  Seconds(1);
+  EXPECT_NEAR(monkey->transform().position().y, 4.9f, 0.15f);
+}
+
+TEST_F(PlayerDropGlideTest, GlideIsIgnoredWhileRisingAndStartsAfterTheApex) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->usingParachute = true;
+  monkey->Jump();
+  Seconds(0.1);
+  ASSERT_GT(vy(), 0);
+  monkey->Parachute();
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Jump) << "still rising";
+
+  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
+  monkey->Parachute();
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Parachute);
+  EXPECT_FLOAT_EQ(vy(), 0);
+  EXPECT_NEAR(body->velocity().x, monkey->MoveSpeedX(), 1e-5);
+  EXPECT_EQ(anim->current(), "fly");
+  Step();
+  EXPECT_FLOAT_EQ(body->gravityScale(), monkey->parachuteScale);
+  EXPECT_GT(vy(), -0.5f) << "gliding falls slowly";
+}
+
+TEST_F(PlayerDropGlideTest, ReleasingWhileGlidingFallsAtMinusOneAndReturnsToJump) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->usingParachute = true;
+  monkey->Jump();
+  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
+  monkey->Parachute();
+  Step(3);
+  ASSERT_EQ(monkey->playerStates, PlayerStates::Parachute);
+  monkey->InputRelease();
+  EXPECT_FLOAT_EQ(vy(), -1);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Jump);
+  EXPECT_FLOAT_EQ(body->gravityScale(), 1);
+}
+
+TEST_F(PlayerDropGlideTest, GlideEndsOnLanding) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->usingParachute = true;
+  monkey->Jump();
+  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
+  monkey->Parachute();
+  ASSERT_TRUE(StepUntil([&] { return monkey->playerStates == PlayerStates::Run; }, 60));
+  EXPECT_TRUE(monkey->isGrounded());
+  EXPECT_FLOAT_EQ(body->gravityScale(), 1);
+}
+
+}  // namespace
