@@ -45,6 +45,7 @@ Engine::~Engine() {
   for (GameObject* r : roots) DestroyNow(r);
   objects_.clear();
   systems_.clear();
+  pendingSystems_.clear();
   systemIndex_.clear();
   std::erase(LiveEngines(), this);
   gEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
@@ -60,9 +61,24 @@ bool Engine::Exists() {
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
   systemIndex_[type] = s.get();
-  systems_.push_back(std::move(s));
+  // A system first used from inside another system's hook joins after that walk.
+  pendingSystems_.push_back(std::move(s));
+  if (walkingSystems_ == 0) MergePendingSystems();
+}
+
+void Engine::MergePendingSystems() {
+  if (pendingSystems_.empty()) return;
+  for (auto& s : pendingSystems_) systems_.push_back(std::move(s));
+  pendingSystems_.clear();
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+}
+
+template <class F>
+void Engine::ForEachSystem(F&& f) {
+  ++walkingSystems_;
+  for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+  if (--walkingSystems_ == 0) MergePendingSystems();
 }
 
 // --- objects ---
@@ -345,7 +361,7 @@ std::vector<Scene*> Engine::loadedScenes() const {
 void Engine::UnloadSceneNow(Scene* s) {
   std::vector<GameObject*> roots = s->roots_;
   for (GameObject* r : roots) DestroyNow(r);
-  for (auto& sys : systems_) sys->OnSceneUnloaded(*s);
+  ForEachSystem([s](EngineSystem& sys) { sys.OnSceneUnloaded(*s); });
   if (activeScene_ == s) activeScene_ = nullptr;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [s](auto& p) { return p.get() == s; });
   if (it != scenes_.end()) scenes_.erase(it);
@@ -466,7 +482,7 @@ void Engine::Step(double unscaledDelta) {
   t.deltaTime = dt;
   t.time += dt;
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
   CallPendingStarts();
 
   fixedAccumulator_ += dt;
@@ -474,7 +490,7 @@ void Engine::Step(double unscaledDelta) {
   while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && steps < config_.maxFixedStepsPerFrame) {
     t.inFixedStep = true;
     ForEachComponent([](Component* c) { c->FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+    ForEachSystem([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
     t.fixedTime += t.fixedDeltaTime;
     fixedAccumulator_ -= t.fixedDeltaTime;
@@ -485,15 +501,15 @@ void Engine::Step(double unscaledDelta) {
     fixedAccumulator_ = t.fixedDeltaTime * 0.5;  // drop the backlog rather than spiral
 
   ForEachComponent([](Component* c) { c->Update(); });
-  for (auto& s : systems_) s->Update();
+  ForEachSystem([](EngineSystem& s) { s.Update(); });
   CallPendingStarts();
   ForEachComponent([](Component* c) { c->LateUpdate(); });
-  for (auto& s : systems_) s->LateUpdate();
-  for (auto& s : systems_) s->Render();
+  ForEachSystem([](EngineSystem& s) { s.LateUpdate(); });
+  ForEachSystem([](EngineSystem& s) { s.Render(); });
 
   FlushDestroyed();
   ProcessSceneRequests();
-  for (auto& s : systems_) s->EndFrame();
+  ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
   ++t.frameCount;
 }
 

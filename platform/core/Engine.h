@@ -136,6 +136,9 @@ class Engine {
   friend class GameObject;
   friend class Component;
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s);
+  void MergePendingSystems();
+  template <class F>
+  void ForEachSystem(F&& f);
   void Wake(Component* c);
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
@@ -178,6 +181,8 @@ class Engine {
   std::vector<SceneRequest> sceneRequests_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  std::vector<std::unique_ptr<EngineSystem>> pendingSystems_;
+  int walkingSystems_ = 0;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
 };

@@ -45,7 +45,7 @@ class Transform {
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
   // Bumped on every change of this transform or any ancestor (lets caches know when to refresh).
-  unsigned version() const;
+  unsigned version() const { return version_; }
 
  private:
   friend class GameObject;

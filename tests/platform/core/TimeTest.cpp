@@ -78,3 +78,27 @@ TEST(Random, SameSeedSameDrawsAndRanges) {
   EXPECT_TRUE(sawMin && sawMax);
   EXPECT_EQ(Random::Range(5, 5), 5) << "empty range gives min";
 }
+
+namespace {
+struct LateSystem : EngineSystem {
+  int updates = 0;
+  int Order() const override { return -10; }
+  void Update() override { ++updates; }
+};
+struct EagerSystem : EngineSystem {
+  int Order() const override { return 10; }
+  // First use of another system from inside a hook, as a UI handler starting a tween would.
+  void Update() override { Engine::Get().System<LateSystem>(); }
+};
+}  // namespace
+
+TEST(EngineSystems, ASystemMadeInsideAHookJoinsAfterTheWalkInOrder) {
+  EngineScope scope;
+  Engine::Get().System<EagerSystem>();
+  Engine::Get().Step(1.0 / 60);
+  auto* late = Engine::Get().FindSystem<LateSystem>();
+  ASSERT_NE(late, nullptr) << "usable at once";
+  EXPECT_EQ(late->updates, 0) << "not run in the walk that made it";
+  Engine::Get().Step(1.0 / 60);
+  EXPECT_EQ(late->updates, 1);
+}
