@@ -103,10 +103,6 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-unsigned Transform::version() const {
-  return version_;
-}
-
 const Transform::World& Transform::world() const {
   if (dirty_) {
     if (parent_) {
