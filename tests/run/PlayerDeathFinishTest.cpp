@@ -188,3 +188,72 @@ TEST_F(PlayerDeathFinishTest, SurfNeedsAFullGaugeAndEmptiesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerReviveTest : public RunFixture {};
+
+TEST_F(PlayerReviveTest, RevivalRunsNextFrameAtHeightOneAndAHalfWithAShield) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->Dead("");
+  ASSERT_TRUE(StepUntil([&] { return page->deaths() == 1; }, 3));
+  vp::Time::SetTimeScale(1);  // the revive offer pauses; its answer resumes
+  monkey->UsingRevival();
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Dead) << "one frame later";
+  Step();
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Run);
+  EXPECT_NEAR(monkey->transform().position().y, 1.5f, 0.05f);
+  EXPECT_TRUE(monkey->usingProtect);
+  Seconds(2.4);
+  EXPECT_TRUE(monkey->usingProtect);
+  Seconds(0.2);
+  EXPECT_FALSE(monkey->usingProtect) << "the revival shield lasts 2.5 s";
+}
+
+TEST_F(PlayerReviveTest, FinishingLevelSixtyShowsTheFinalCongratulationThenTheEndFlow) {
+  Modules::levelRun = 60;
+  Build();
+  AddDataManager();
+  vp::GameObject* popup = engine().CreateGameObject("PopupLevel60");
+  popup->SetActive(false);
+  page->PopupLevel60 = popup;
+  Begin();
+  DataManager::Instance->objectUnlockModel_Save.NewObjects.clear();
+  monkey->FinishLevel();
+  Seconds(2.9);
+  EXPECT_FALSE(popup->activeSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(DataManager::Instance->game_Finish, GAME_FINISH::Victory);
+  EXPECT_FALSE(monkey->isCompleted) << "the normal end flow ran on";
+}
+
+TEST_F(PlayerReviveTest, ANewRideForTheLevelOpensTheUnlockPopupAndKeepsRunning) {
+  Modules::levelRun = 3;
+  Build();
+  AddDataManager();
+  Begin();
+  InfoObject o;
+  o.levelUnlock = 3;
+  DataManager::Instance->objectUnlockModel_Save.NewObjects = {o};
+  monkey->FinishLevel();
+  Seconds(3.1);
+  EXPECT_EQ(DataManager::Instance->game_Finish, GAME_FINISH::Victory);
+  EXPECT_TRUE(monkey->isCompleted) << "the pop-up leads on; the monkey keeps running";
+}
+
+TEST_F(PlayerReviveTest, SurfWithTheJetpackLastsHalfASecondLonger) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->usingJetpack = true;
+  monkey->Surf(true);
+  Seconds(monkey->timeSuft + 0.1);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Surf);
+  Seconds(0.5);
+  EXPECT_NE(monkey->playerStates, PlayerStates::Surf);
+}
+
+}  // namespace

@@ -117,3 +117,26 @@ TEST_F(PlayerSpeedTest, IdleStandsStillWithTheFastRunAnimation) {
 }
 
 }  // namespace
+
+#include "run/GroundController.h"
+
+namespace {
+
+class PlayerProgressTest : public RunFixture {};
+
+TEST_F(PlayerProgressTest, LevelProgressIsThePositionOverTheEndMarker) {
+  Build(10);
+  vp::GameObject* end = engine().CreateGameObject("EndGround");
+  end->transform().SetPosition({40, 0});
+  vp::GameObject* g = engine().CreateGameObject("Ground controller");
+  auto* ground = g->AddComponent<GroundController>();
+  ground->endGround = end;
+  Begin(false);
+  monkey->playerStates = PlayerStates::Idle;
+  body->SetVelocity({0, 0});
+  Step(2);
+  EXPECT_NEAR(page->numProcess, monkey->transform().position().x / 40, 1e-4);
+  EXPECT_NEAR(page->numProcess, 0.25f, 0.01f);
+}
+
+}  // namespace
