@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "play/PagePlay.h"
 #include "play/StarCheck.h"
+#include "run/ButtonUseItem.h"
 
 namespace {
 
@@ -62,11 +63,14 @@ void Show(vp::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
-TypeItemBuy ItemTypeOf(const vp::GameObject&, TypeItemBuy fallback) {
+TypeItemBuy ItemTypeOf(const vp::GameObject& btn, TypeItemBuy fallback) {
+  if (auto* u = btn.GetComponent<ButtonUseItem>()) return u->itemType;
   return fallback;
 }
 
 vp::GameObject* AddSignOf(const vp::GameObject& btn) {
+  if (auto* u = btn.GetComponent<ButtonUseItem>())
+    if (u->btnAdd) return u->btnAdd.Get();
   vp::Transform* t = btn.transform().Find("btnAdd");
   return t ? t->gameObject() : nullptr;
 }
@@ -173,8 +177,7 @@ void PagePlay::UpdateSuft(float process) {
 }
 
 void PagePlay::UpdateItem() {
-  // Buttons stand in TypeItemBuy order (Magnet, X2Banana, Protect, Reborn) unless a button's
-  // own type says otherwise.
+  // A button without its ButtonUseItem counts by its place (Magnet, X2Banana, Protect, Reborn).
   for (size_t i = 0; i < useItems.size(); ++i) {
     vp::GameObject* btn = useItems[i].Get();
     if (!btn) continue;

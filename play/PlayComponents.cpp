@@ -1,6 +1,7 @@
 #include "play/PlayComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "play/GroundPiece.h"
 #include "play/PagePlay.h"
 #include "play/PlaceholderBox.h"
 #include "play/StarCheck.h"
@@ -13,6 +14,7 @@ void RegisterPlayComponents() {
   using vp::ComponentRegistry;
   ComponentRegistry::Register<PagePlay>("PagePlay");
   ComponentRegistry::Register<StarCheck>("StarCheck");
+  ComponentRegistry::Register<GroundPiece>("GroundPiece");
   ComponentRegistry::Register<PlaceholderBox>("PlaceholderBox");
   ComponentRegistry::Register<GroundController>("GroundController");
   ComponentRegistry::Register<CameraFollow>("CameraFollow");

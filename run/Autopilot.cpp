@@ -14,8 +14,10 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "play/PagePlay.h"
 #include "play/PlaceholderBox.h"
+#include "run/ButtonClone.h"
 #include "run/PlayerController.h"
 
 namespace {
@@ -55,6 +57,15 @@ void Autopilot::Serialize(vp::Fields& f) {
 }
 
 vp::Vec2 Autopilot::TapPoint() const {
+  // The button scheme jumps with its Up button; the touch scheme anywhere on the screen.
+  PagePlay* page = PagePlay::Instance;
+  if (page && !page->useTouch)
+    for (ButtonClone* b : vp::Engine::Get().FindObjectsOfType<ButtonClone>())
+      if (b->Type == BUTTON_TYPE::Up)
+        if (auto* rt = b->GetComponent<vp::RectTransform>()) {
+          vp::Rect r = rt->screenRect();
+          return {r.x + r.w / 2, r.y + r.h / 2};
+        }
   vp::Vec2 s = vp::Input::screenSize();
   return {s.x * 0.5f, s.y * 0.45f};
 }

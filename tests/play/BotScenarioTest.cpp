@@ -1,0 +1,43 @@
+// Headless runs of the real play scene with the autopilot at the controls.
+#include <cstdio>
+
+#include "PlayFixture.h"
+
+namespace {
+
+class BotLevel : public PlayFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotLevel, FinishesTheLevel) {
+  ASSERT_TRUE(StartRun(GetParam(), false, true));
+  RunUntilQuitOr(180);
+  vp::Json r = Report();
+  SCOPED_TRACE(r.dump());
+  std::printf("level %d: %s\n", GetParam(), r.dump().c_str());
+  EXPECT_TRUE(engine().quitRequested()) << "the end screen never came up";
+  EXPECT_EQ(r["outcome"], "Victory");
+  EXPECT_EQ(r["level"], GetParam());
+  EXPECT_GE(r["progress"].get<double>(), 100.0);
+  EXPECT_EQ(r["deaths"], 0);
+  ASSERT_NE(PagePlay::Instance, nullptr);
+  EXPECT_EQ(PagePlay::Instance->phase(), RunPhase::LevelEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotLevel, ::testing::Values(1, 2, 3));
+
+class BotEndless : public PlayFixture, public ::testing::WithParamInterface<uint64_t> {
+ protected:
+  uint64_t Seed() const override { return GetParam(); }
+};
+
+TEST_P(BotEndless, RunsAThousandMetres) {
+  ASSERT_TRUE(StartRun(0, true, true));
+  RunUntilQuitOr(120);
+  vp::Json r = Report();
+  std::printf("endless seed %llu: %s\n", static_cast<unsigned long long>(GetParam()), r.dump().c_str());
+  EXPECT_GE(r["metres"].get<int>(), 1000) << r.dump();
+  EXPECT_EQ(r["level"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BotEndless, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+}  // namespace

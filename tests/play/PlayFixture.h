@@ -1,0 +1,108 @@
+#pragma once
+// The real "Play" scene with the real content: a fresh data folder, store and engine per test,
+// every component registered, the persistent managers installed, and the run chosen through the
+// launcher the app uses. Frames of 1/60 s as the headless app steps them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/Modules.h"
+#include "core/PersistentManagers.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/store/PrefStore.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/ui/UIComponents.h"
+#include "platform/ui/UISystem.h"
+#include "play/PagePlay.h"
+#include "play/PlayComponents.h"
+#include "play/RunLauncher.h"
+#include "run/PlayerController.h"
+#include "run/RunComponents.h"
+
+class PlayFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ = std::filesystem::temp_directory_path() / ("vp-play-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    vp::Paths::SetDataDir(dir_);
+    vp::Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
+    vp::PrefStore::ResetShared();
+    vp::SkeletonData::ClearCache();
+    vp::SceneLoader::ClearCache();
+    vp::EngineConfig config;
+    config.seed = Seed();
+    engine_ = std::make_unique<vp::EngineScope>(config);
+    static bool registered = false;
+    if (!registered) {
+      vp::RegisterPhysicsComponents();
+      vp::RegisterRenderComponents();
+      vp::RegisterUIComponents();
+      vp::RegisterAudioComponents();
+      vp::RegisterSkeletonComponents();
+      vp::RegisterTweenComponents();
+      RegisterCoreComponents();
+      RegisterRunComponents();
+      RegisterPlayComponents();
+      registered = true;
+    }
+    // As the app does: input first, so injected pointers reach the UI and the touch surfaces.
+    engine().System<vp::InputSystem>();
+    engine().System<vp::UISystem>();
+    vp::Input::SetScreenSize(1920, 1080);
+    vp::Time::SetTimeScale(1);
+    InstallPersistentManagers();
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    vp::PrefStore::ResetShared();
+    Modules::runEndless = false;
+    Modules::levelRun = 1;
+    std::filesystem::remove_all(dir_);
+  }
+
+  virtual uint64_t Seed() const { return 1; }
+
+  vp::Engine& engine() { return vp::Engine::Get(); }
+
+  // Prepares the run as the command line does and loads "Play".
+  bool StartRun(int level, bool endless, bool bot) {
+    std::string first = PrepareRun(level, endless, bot);
+    return !first.empty() && engine().LoadSceneNow(first) != nullptr;
+  }
+
+  // Steps until the app would quit (the bot asks once the end screen is up) or `seconds` pass.
+  void RunUntilQuitOr(double seconds) {
+    while (!engine().quitRequested() && engine().time().unscaledTime < seconds) engine().Step(kFrame);
+  }
+
+  vp::Json Report() {
+    vp::Json r = vp::Json::object();
+    if (engine().reportExtras) engine().reportExtras(r);
+    return r;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<vp::EngineScope> engine_;
+};
