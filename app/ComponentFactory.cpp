@@ -2,6 +2,8 @@
 
 #include "app/demo/EngineDemo.h"
 #include "core/PersistentManagers.h"
+#include "play/PlayComponents.h"
+#include "run/RunComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -26,6 +28,8 @@ void RegisterAllComponents() {
   RegisterDemoComponents();
   // Game.
   RegisterCoreComponents();
+  RegisterRunComponents();
+  RegisterPlayComponents();
 }
 
 }  // namespace vp

@@ -7,6 +7,7 @@
 #include "app/ComponentFactory.h"
 #include "app/Report.h"
 #include "core/PersistentManagers.h"
+#include "play/RunLauncher.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UISystem.h"
@@ -84,6 +85,9 @@ int RunApp(const AppOptions& o) {
   InstallPersistentManagers();
 
   std::string first = FirstScene(o);
+  if (o.tutorial) Log::Error("--tutorial: the tutorial scene is not in this build yet; starting normally");
+  std::string run = PrepareRun(o.level, o.endless, o.bot);
+  if (!run.empty() && o.scene.empty()) first = run;
   Trace::Event("scene_load", {{"scene", first}});
   if (!engine.LoadSceneNow(first)) {
     Log::Error("cannot start: scene \"", first, "\" did not load");
