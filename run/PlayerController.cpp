@@ -69,6 +69,7 @@ void PlayerController::Serialize(vp::Fields& f) {
 
 void PlayerController::Awake() {
   Instance = this;
+  tracedState_ = playerStates;
   if (!rigid)
     if (auto* rb = GetComponent<vp::Rigidbody2D>()) rigid = rb;
   if (rigid) rigid->SetDrag(0);
@@ -105,9 +106,18 @@ void PlayerController::OnDestroy() {
 // --- small helpers ---
 
 void PlayerController::SetState(PlayerStates s) {
+  TraceOutsideStateChange();
   if (playerStates == s) return;
   vp::Trace::Event("state", {{"from", StateName(playerStates)}, {"to", StateName(s)}});
   playerStates = s;
+  tracedState_ = s;
+}
+
+void PlayerController::TraceOutsideStateChange() {
+  // The page sets the state field directly (Idle, Run); those changes are traced when seen.
+  if (playerStates == tracedState_) return;
+  vp::Trace::Event("state", {{"from", StateName(tracedState_)}, {"to", StateName(playerStates)}});
+  tracedState_ = playerStates;
 }
 
 void PlayerController::PlayAnim(const std::string& name, bool loop, float speed,
@@ -211,6 +221,7 @@ void PlayerController::ResetState() {
 // --- every frame ---
 
 void PlayerController::Update() {
+  TraceOutsideStateChange();
   if (InTutorial()) {
     UpdateTutorial();
     return;

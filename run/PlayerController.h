@@ -163,6 +163,7 @@ class PlayerController : public vp::Component {
 
  private:
   void SetState(PlayerStates s);
+  void TraceOutsideStateChange();
   void PlayAnim(const std::string& name, bool loop, float speed, std::function<void()> onEnd = {});
   void PlaySound(const std::string& clip) const;
   void SetVelocity(vp::Vec2 v);
@@ -196,6 +197,7 @@ class PlayerController : public vp::Component {
   vp::Vec2 oldV;
   bool isWaitingWaterJump = false;
   float totalLuckyCharm = 0;
+  PlayerStates tracedState_ = PlayerStates::Idle;
 
   vp::RoutineHandle rollEnd_, dropReset_, finishRoutine_;
   vp::RoutineHandle skateboardEnd_, carpetEnd_, rhinoEnd_, boarEnd_, birdEnd_, pogoEnd_, jetpackEnd_,
