@@ -2,7 +2,8 @@
 // The monkey: its body, its state, running, jumping, dropping, rolling and gliding, the rides
 // it sits on, the power-ups it carries and its death. It reports metres or level progress to the
 // play page every frame. Split by job: PlayerController.cpp (motion), PlayerControllerRides.cpp
-// (rides and surf), PlayerControllerPowerUps.cpp (power-ups, contacts, death and revival).
+// (rides and surf), PlayerControllerPowerUps.cpp (power-ups, contacts, death, revival and the
+// level finish).
 #include <functional>
 #include <string>
 #include <vector>

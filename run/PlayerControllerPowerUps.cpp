@@ -1,7 +1,8 @@
 // The monkey's power-ups (magnet, shield, x2 banana, revival), bananas, slowdowns, its own
-// trigger contacts and its death.
+// trigger contacts, its death and the level finish they lead to.
 #include <string>
 
+#include "core/DataManager.h"
 #include "core/Modules.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
@@ -220,4 +221,44 @@ void PlayerController::DeathAnimationEnded(const std::string& type) {
   (void)type;
   page->ShowSaveLevel();
   page->timePlay = vp::Time::time() - lastTime;
+}
+
+// --- level finish ---
+
+void PlayerController::FinishLevel() {
+  isCompleted = true;
+  CancelAllTranform(true, false);
+  CancelSuft({0, 0});
+  SetState(PlayerStates::Dead);
+  SetGravityScale(1);
+  if (PagePlay* p = pagePlay.Get()) p->timePlay = vp::Time::time() - lastTime;
+  vp::Trace::Event("level_end", {{"level", Modules::levelRun}});
+  finishRoutine_.Stop();
+  finishRoutine_ = DelayAction(3, [this] { FinishAfterDelay(); });
+}
+
+void PlayerController::FinishAfterDelay() {
+  PagePlay* page = pagePlay.Get();
+  if (InTutorial()) {
+    if (page) page->ShowPopupFinishTutorial(true);
+    return;
+  }
+  if (Modules::levelRun == 60 && page) page->ShowCongrateLevel72();
+  DataManager* dm = DataManager::Instance;
+  if (dm) {
+    dm->game_Finish = GAME_FINISH::Victory;
+    for (const InfoObject& o : dm->objectUnlockModel_Save.NewObjects)
+      if (o.levelUnlock == Modules::levelRun) {
+        if (page) page->ShowPopupUnlockNewObecjt(true);
+        return;
+      }
+  }
+  if (page) {
+    if (vp::Random::Range(0, 2) == 1)
+      page->ShowCompleteLevel();
+    else
+      page->ShowPopupLuckySpin();
+  }
+  SetState(PlayerStates::Dead);
+  isCompleted = false;
 }
