@@ -6,11 +6,9 @@ scripts/setup.sh
 scripts/build.sh
 BUILD_DIR="${VP_BUILD_DIR:-build}"
 JOBS="${VP_JOBS:-$(nproc)}"
-run() { ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "$@"; }
+CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "$@")
 if [ -z "${DISPLAY:-}" ]; then
-  export -f run
-  export BUILD_DIR JOBS
-  xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'run "$@"' _ "$@"
+  xvfb-run -a -s "-screen 0 1280x720x24" "${CTEST[@]}"
 else
-  run "$@"
+  "${CTEST[@]}"
 fi
