@@ -1,6 +1,7 @@
 #include "run/Autopilot.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/DataManager.h"
 #include "platform/core/Engine.h"
@@ -77,27 +78,36 @@ void Autopilot::Tap() {
   ++taps_;
 }
 
-bool Autopilot::WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime) const {
+bool Autopilot::WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime, vp::Vec2* landing) const {
   const float dt = 0.04f;
   for (float t = 0; t < maxTime; t += dt) {
     vp::Vec2 next{pos.x + vel.x * dt, pos.y + vel.y * dt + 0.5f * g * dt * dt};
     vp::Vec2 nv{vel.x, vel.y + g * dt};
     vp::RaycastHit2D hit = vp::Physics2D::Linecast(pos, next, GroundMask());
     if (hit && !hit.collider->isTrigger()) {
-      // On top of something (normal up) is a landing; a side or an underside is not.
-      if (hit.normal.y > 0.6f) return true;
-      if (vel.y > 0 && hit.normal.y < -0.6f) {
-        // A one-way platform from below lets the monkey through; a solid ceiling stops the rise.
-        vel.y = 0;
-        continue;
+      // On top of something (normal up) is a landing; a side is a wall. Rising through the
+      // underside of a one-way platform goes on.
+      if (hit.normal.y > 0.6f && vel.y <= 0.5f) {
+        if (landing) *landing = hit.point;
+        return true;
       }
-      return false;
+      if (!(vel.y > 0 && hit.normal.y < -0.6f) && hit.normal.y <= 0.6f) return false;
     }
     pos = next;
     vel = nv;
     if (pos.y < deathY) return false;
   }
+  if (landing) *landing = pos;
   return true;
+}
+
+float Autopilot::EdgeAhead(vp::Vec2 foot, float maxDistance) const {
+  // Probes come down from well above so a step up ahead counts as ground, not as a hole.
+  for (float d = 0.25f; d <= maxDistance; d += 0.25f) {
+    vp::RaycastHit2D hit = vp::Physics2D::Raycast({foot.x + d, foot.y + 4}, {0, -1}, 5, GroundMask());
+    if (!hit || hit.point.y < foot.y - 0.9f) return foot.x + d;
+  }
+  return std::numeric_limits<float>::infinity();
 }
 
 void Autopilot::HandleBoxes() {
@@ -142,39 +152,39 @@ void Autopilot::Drive() {
   if (!pc || !page || page->phase() != RunPhase::Running) return;
   if (pc->playerStates == PlayerStates::Dead || pc->playerStates == PlayerStates::Surf) return;
   vp::Rigidbody2D* body = pc->rigid.Get();
-  if (!body) return;
-  vp::Vec2 pos = pc->transform().position();
+  if (!body || holdLeft_ > 0) return;
   vp::Vec2 vel = body->velocity();
   float g = vp::Physics2D::gravity().y * body->gravityScale();
   float vx = std::max(pc->MoveSpeedX(), 0.1f);
-  vp::Vec2 foot = pos + pc->groundCheck;
-  bool grounded = pc->isGrounded();
+  float jump = pc->jumpSpeed > 0 ? pc->jumpSpeed : 10;
+  vp::Vec2 foot = pc->transform().position() + pc->groundCheck;
 
-  if (grounded && pc->playerStates != PlayerStates::Jump) {
-    // Edge: no ground a little ahead of the feet.
-    float ahead = vx * edgeLead + 0.3f;
-    vp::Vec2 probe{foot.x + ahead, foot.y + 0.5f};
-    bool groundAhead = static_cast<bool>(vp::Physics2D::Raycast(probe, {0, -1}, 1.5f, GroundMask()));
-    // Wall: something solid in front at knee or head height.
-    bool wall = false;
+  if (pc->isGrounded() && pc->playerStates != PlayerStates::Jump) {
+    // A wall: something solid in front at knee or head height.
     for (float h : {0.3f, 1.0f}) {
       vp::RaycastHit2D hit =
-          vp::Physics2D::Raycast({foot.x + 0.3f, foot.y + h}, {1, 0}, vx * wallLead + 0.5f, GroundMask());
-      if (hit && !hit.collider->isTrigger() && std::fabs(hit.normal.x) > 0.6f) wall = true;
+          vp::Physics2D::Raycast({foot.x, foot.y + h}, {1, 0}, vx * wallLead + 0.8f, GroundMask());
+      if (hit && !hit.collider->isTrigger() && std::fabs(hit.normal.x) > 0.6f) {
+        Tap();
+        return;
+      }
     }
-    if (!groundAhead || wall) {
-      Tap();
-      lastJumpCount_ = 0;
+    float edge = EdgeAhead(foot, vx * 1.2f + 1);
+    if (std::isfinite(edge)) {
+      // Jump at the last moment before the edge, or earlier when a jump now already lands on
+      // the far side (fast runs would otherwise overshoot into the next gap).
+      vp::Vec2 land;
+      bool last = edge - foot.x <= vx * edgeLead + 0.3f;
+      bool early = WouldLand(foot, {vx, jump}, g, 3, &land) && land.x > edge + 0.6f;
+      if (last || early) Tap();
     }
     return;
   }
-  // In the air after one jump: go for the second jump once past the apex if the fall is lost.
-  if (pc->jumpCount == 1 && vel.y <= 0.5f) {
-    if (!WouldLand(pos + pc->groundCheck, {vx, vel.y}, g)) Tap();
-  } else if (pc->jumpCount == 0 && !grounded && vel.y < 0) {
-    // Ran off an edge without jumping: the first tap still gives a full jump.
-    if (!WouldLand(pos + pc->groundCheck, {vx, vel.y}, g, 0.5f)) Tap();
-  }
+  // In the air with a jump left: tap as soon as a jump now lands, or at the last moment.
+  if (pc->jumpCount > 1) return;
+  if (WouldLand(foot, {vx, vel.y}, g)) return;
+  bool lastChance = vel.y < 0 && foot.y + vel.y * 0.1f < -0.3f;
+  if (WouldLand(foot, {vx, jump}, g) || lastChance) Tap();
 }
 
 void Autopilot::Update() {

@@ -3,10 +3,11 @@
 // holds and swipes through the same pointer input a finger gives (vp::Input injection), and
 // presses the boxes' buttons (Start, give up, continue) when they come up.
 //
-// Ground: it taps at the last safe moment before an edge or a wall; in the air, once the first
-// jump has passed its apex, it simulates the fall ahead (ballistic steps checked with line casts
-// against the ground layers) and taps again for the double jump when the fall would not land
-// on top of something above `deathY`.
+// It predicts flights by ballistic steps checked with line casts against the ground layers. On
+// the ground it jumps before an edge as soon as a jump lands past the gap (at the latest right
+// at the edge) and before a wall; in the air, when the flight would not land on top of
+// something above `deathY`, it taps for the second jump as soon as that one lands, or at the
+// last moment.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -30,7 +31,10 @@ class Autopilot : public vp::Component {
 
   // Whether the monkey, flying from `pos` with `vel` under gravity `g` and no further input,
   // lands on top of ground (true) or falls past deathY / runs into a wall (false).
-  bool WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime = 3) const;
+  // `landing` gets the point where it comes down.
+  bool WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime = 3, vp::Vec2* landing = nullptr) const;
+  // The first x within `maxDistance` ahead of the feet with no ground under it (infinity: none).
+  float EdgeAhead(vp::Vec2 foot, float maxDistance) const;
   int taps() const { return taps_; }
 
  private:
@@ -41,8 +45,6 @@ class Autopilot : public vp::Component {
 
   int holdLeft_ = 0;
   int taps_ = 0;
-  bool firstJumpNeedsDouble_ = false;
   double boxSeen_ = -1;
   double endSeen_ = -1;
-  int lastJumpCount_ = 0;
 };
