@@ -2,14 +2,14 @@
 
 #include "app/demo/EngineDemo.h"
 #include "core/PersistentManagers.h"
-#include "play/PlayComponents.h"
-#include "run/RunComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/UIComponents.h"
+#include "play/PlayComponents.h"
+#include "run/RunComponents.h"
 
 namespace vp {
 

@@ -7,10 +7,8 @@
 #include "app/ComponentFactory.h"
 #include "app/Report.h"
 #include "core/PersistentManagers.h"
-#include "play/RunLauncher.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/ui/UISystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,6 +18,8 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
+#include "play/RunLauncher.h"
 
 namespace vp {
 namespace {
@@ -88,7 +88,6 @@ int RunApp(const AppOptions& o) {
   if (o.tutorial) Log::Error("--tutorial: the tutorial scene is not in this build yet; starting normally");
   std::string run = PrepareRun(o.level, o.endless, o.bot);
   if (!run.empty() && o.scene.empty()) first = run;
-  Trace::Event("scene_load", {{"scene", first}});
   if (!engine.LoadSceneNow(first)) {
     Log::Error("cannot start: scene \"", first, "\" did not load");
     Trace::Close();

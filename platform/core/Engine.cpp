@@ -8,6 +8,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Trace.h"
 
 namespace vp {
 namespace {
@@ -18,7 +19,7 @@ std::vector<Engine*>& LiveEngines() {
   return live;
 }
 Engine* gEngine = nullptr;
-}
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   LiveEngines().push_back(this);
@@ -297,7 +298,9 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
   persistent_->roots_.push_back(go);
 }
 
-GameObject* Engine::Find(const std::string& name) const {
+// Visits active objects depth first, scenes and children in order, until `f` returns true.
+template <class F>
+GameObject* Engine::FindActive(F&& f) const {
   for (auto& s : scenes_)
     for (GameObject* r : s->roots_) {
       std::vector<GameObject*> stack{r};
@@ -305,7 +308,7 @@ GameObject* Engine::Find(const std::string& name) const {
         GameObject* g = stack.back();
         stack.pop_back();
         if (!g->activeInHierarchy() || g->destroyPending_) continue;
-        if (g->name() == name) return g;
+        if (f(g)) return g;
         auto& kids = g->transform_.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
       }
@@ -313,20 +316,16 @@ GameObject* Engine::Find(const std::string& name) const {
   return nullptr;
 }
 
+GameObject* Engine::Find(const std::string& name) const {
+  return FindActive([&](GameObject* g) { return g->name() == name; });
+}
+
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  for (auto& s : scenes_)
-    for (GameObject* r : s->roots_) {
-      std::vector<GameObject*> stack{r};
-      while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->activeInHierarchy() || g->destroyPending_) continue;
-        if (g->tag() == tag) out.push_back(g);
-        auto& kids = g->transform_.children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
-      }
-    }
+  FindActive([&](GameObject* g) {
+    if (g->tag() == tag) out.push_back(g);
+    return false;
+  });
   return out;
 }
 
@@ -375,15 +374,19 @@ void Engine::UnloadSceneNow(Scene* s) {
 
 Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   auto data = SceneLoader::LoadSceneData(name);
-  if (!data) return nullptr;
+  return data ? BuildScene(name, mode, *data) : nullptr;
+}
+
+Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode, const Json& data) {
   if (mode == LoadSceneMode::Single) {
     std::vector<Scene*> old = loadedScenes();
     for (Scene* s : old) UnloadSceneNow(s);
   }
   Scene* s = CreateScene(name);
   if (mode == LoadSceneMode::Single || !activeScene_) activeScene_ = s;
-  SceneLoader::Build(*data, *s);
+  SceneLoader::Build(data, *s);
   Log::Info("scene loaded: ", name);
+  Trace::Event("scene_load", {{"scene", name}, {"additive", mode == LoadSceneMode::Additive}});
   for (auto& cb : sceneLoaded) cb(*s);
   return s;
 }
@@ -431,15 +434,7 @@ void Engine::ProcessSceneRequests() {
       keep.push_back(std::move(r));
       continue;
     }
-    if (r.mode == LoadSceneMode::Single) {
-      std::vector<Scene*> old = loadedScenes();
-      for (Scene* s : old) UnloadSceneNow(s);
-    }
-    Scene* s = CreateScene(r.name);
-    if (r.mode == LoadSceneMode::Single || !activeScene_) activeScene_ = s;
-    SceneLoader::Build(*r.data, *s);
-    Log::Info("scene loaded: ", r.name);
-    for (auto& cb : sceneLoaded) cb(*s);
+    BuildScene(r.name, r.mode, *r.data);
     r.op->progress = 1;
     r.op->isDone = true;
     if (r.op->completed) r.op->completed();
@@ -535,6 +530,8 @@ void Engine::SendApplicationQuit() {
 // --- scope ---
 
 EngineScope::EngineScope(EngineConfig config) : engine_(std::make_unique<Engine>(std::move(config))) {}
-EngineScope::~EngineScope() { engine_.reset(); }
+EngineScope::~EngineScope() {
+  engine_.reset();
+}
 
 }  // namespace vp

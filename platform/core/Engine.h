@@ -148,6 +148,9 @@ class Engine {
   void RemoveRoot(GameObject* go);
   void AddRoot(GameObject* go, Scene* scene);
   void UnloadSceneNow(Scene* s);
+  Scene* BuildScene(const std::string& name, LoadSceneMode mode, const Json& data);
+  template <class F>
+  GameObject* FindActive(F&& f) const;
   void ProcessSceneRequests();
   template <class F>
   void ForEachComponent(F&& f);
