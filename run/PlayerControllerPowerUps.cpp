@@ -168,9 +168,11 @@ void PlayerController::HandleTrigger(vp::Collider2D& other) {
   if (playerStates == PlayerStates::Dead) return;
   const std::string& tag = other.tag();
   if (tag.empty() || tag == "Untagged") return;
+  if (tag != "Dead" && tag != "EndGame") return;
+  vp::Trace::Event("contact", {{"with", other.gameObject()->name()}, {"tag", tag}});
   if (tag == "Dead")
     Dead("");
-  else if (tag == "EndGame")
+  else
     FinishLevel();
 }
 
@@ -232,7 +234,6 @@ void PlayerController::FinishLevel() {
   SetState(PlayerStates::Dead);
   SetGravityScale(1);
   if (PagePlay* p = pagePlay.Get()) p->timePlay = vp::Time::time() - lastTime;
-  vp::Trace::Event("level_end", {{"level", Modules::levelRun}});
   finishRoutine_.Stop();
   finishRoutine_ = DelayAction(3, [this] { FinishAfterDelay(); });
 }
