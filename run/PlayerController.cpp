@@ -424,6 +424,8 @@ void PlayerController::CheckJumpDown() {
     return;
   if (isGroundedToRun())
     PlayAnim("jump_ down_2", false, 1.45f, [this] {
+      // A drop right after landing has started a roll of its own; its end belongs to the roll.
+      if (playerStates == PlayerStates::Down) return;
       isRolling = false;
       FloatingAnimator();
     });

@@ -131,3 +131,25 @@ TEST_F(PlayerDropGlideTest, GlideEndsOnLanding) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerLandingRollTest : public RunFixture {};
+
+TEST_F(PlayerLandingRollTest, ADropRightAfterLandingStillRollsThreeQuartersOfASecond) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->Jump();
+  ASSERT_TRUE(StepUntil([&] { return vy() < 0; }));
+  ASSERT_TRUE(StepUntil([&] { return anim->current() == "jump_ down_2"; }));
+  Land();
+  monkey->InputDrag(Direction::DOWN);
+  ASSERT_TRUE(StepUntil([&] { return monkey->isRolling; }, 0.1));
+  double start = engine().time().time;
+  ASSERT_TRUE(StepUntil([&] { return monkey->playerStates == PlayerStates::Run; }, 2));
+  EXPECT_NEAR(engine().time().time - start, 0.75, 2 * kFrame)
+      << "the landing's end must not restart the roll";
+}
+
+}  // namespace

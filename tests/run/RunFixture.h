@@ -124,11 +124,12 @@ class RunFixture : public ::testing::Test {
     }
   }
 
-  // Wakes and starts everything, then puts the monkey into Run (as the page's start button does).
+  // Wakes and starts everything, then puts the monkey into Run (as the page's start button does),
+  // or with run = false keeps it in Idle (standing still, as while the level information shows).
   void Begin(bool run = true) {
     engine().EndConstruction();
     Step();
-    if (run) monkey->playerStates = PlayerStates::Run;
+    monkey->playerStates = run ? PlayerStates::Run : PlayerStates::Idle;
   }
 
   // The data manager (catalogue, counts, run outcome) on an object of its own; call inside Build.
