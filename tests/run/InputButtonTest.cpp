@@ -120,3 +120,31 @@ TEST_F(InputButtonTest, HoldingAButtonClimbsWithTheJetpack) {
 }
 
 }  // namespace
+
+namespace {
+
+class InputButtonKeysTest : public InputButtonTest {};
+
+TEST_F(InputButtonKeysTest, InTheButtonSchemeTheKeysActThroughTheControlGroup) {
+  Modules::SetModePlayControll(1);
+  BuildGroup();
+  input->SetTypeName("InputManager");  // as the registry names it: the page switches it off
+  Begin();
+  Step(5);
+  ASSERT_FALSE(input->enabled()) << "the button scheme turns the touch surface off";
+  vp::Input::InjectAction(vp::Action::Tap, true);
+  Step();
+  EXPECT_TRUE(controller->isPointerClick);
+  ASSERT_TRUE(StepUntil([&] { return monkey->playerStates == PlayerStates::Jump; }, 0.1));
+  vp::Input::InjectAction(vp::Action::Tap, false);
+  Step();
+  EXPECT_FALSE(controller->isPointerClick);
+  Land();
+  vp::Input::InjectAction(vp::Action::SwipeDown, true);
+  Step();
+  vp::Input::InjectAction(vp::Action::SwipeDown, false);
+  Step();
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Down);
+}
+
+}  // namespace

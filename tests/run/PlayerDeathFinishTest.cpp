@@ -1,4 +1,6 @@
 // Death, the level finish, power-ups and their buttons, and the ride resets.
+#include <functional>
+
 #include "core/DataManager.h"
 #include "core/SaveLoad.h"
 #include "run/ButtonUseItem.h"
@@ -108,27 +110,61 @@ TEST_F(PlayerDeathFinishTest, LevelEndKeepsRunningThreeSecondsWithoutDyingThenEn
 }
 
 TEST_F(PlayerDeathFinishTest, PowerUpButtonSpendsOneOrOpensTheShop) {
-  Build();
-  AddDataManager();
-  vp::GameObject* b = engine().CreateGameObject("MagnetButton");
-  auto* button = b->AddComponent<ButtonUseItem>();
-  button->itemType = TypeItemBuy::Magnet;
-  Begin();
-  Modules::totalMagnet() = 0;
-  button->Use();
-  EXPECT_TRUE(minishop->activeSelf()) << "none left: the in-run shop opens";
-  EXPECT_EQ(Modules::totalMagnet(), 0);
-  EXPECT_FALSE(monkey->usingMagnet);
+  struct Case {
+    TypeItemBuy type;
+    int& (*count)();
+    int (*saved)();
+    std::function<bool(PlayerController&)> active;
+  };
+  const Case cases[] = {
+      {TypeItemBuy::Magnet, &Modules::totalMagnet, &SaveLoad::LoadTotalMagnet,
+       [](PlayerController& p) { return p.usingMagnet; }},
+      {TypeItemBuy::X2Banana, &Modules::total2XBanana, &SaveLoad::LoadTotal2XBanana,
+       [](PlayerController& p) { return p.usingX2Banana; }},
+      {TypeItemBuy::Protect, &Modules::totalProtect, &SaveLoad::LoadTotalProtect,
+       [](PlayerController& p) { return p.usingProtect; }},
+      {TypeItemBuy::Reborn, &Modules::totalReborn, &SaveLoad::LoadTotalReborn,
+       [](PlayerController& p) { return p.playerStates == PlayerStates::Run; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    TearDown();
+    SetUp();
+    Build();
+    AddDataManager();
+    vp::GameObject* b = engine().CreateGameObject("ItemButton");
+    auto* button = b->AddComponent<ButtonUseItem>();
+    button->itemType = c.type;
+    Begin();
+    Step(5);
+    if (c.type == TypeItemBuy::Reborn) monkey->playerStates = PlayerStates::Dead;
 
-  minishop->SetActive(false);
-  vp::Time::SetTimeScale(1);
-  Modules::totalMagnet() = 2;
-  button->Use();
-  EXPECT_EQ(Modules::totalMagnet(), 1);
-  EXPECT_EQ(SaveLoad::LoadTotalMagnet(), 1) << "saved at once";
+    c.count() = 0;
+    button->Use();
+    EXPECT_TRUE(minishop->activeSelf()) << "none left: the in-run shop opens";
+    EXPECT_EQ(c.count(), 0);
+    Step();
+    EXPECT_FALSE(c.active(*monkey)) << "nothing spent, nothing started";
+
+    minishop->SetActive(false);
+    vp::Time::SetTimeScale(1);
+    c.count() = 2;
+    button->Use();
+    Step();
+    EXPECT_EQ(c.count(), 1);
+    EXPECT_EQ(c.saved(), 1) << "saved at once";
+    EXPECT_TRUE(c.active(*monkey));
+    EXPECT_FALSE(minishop->activeSelf());
+  }
+}
+
+TEST_F(PlayerDeathFinishTest, MagnetEndsAfterItsTime) {
+  Build();
+  Begin();
+  monkey->UsingMagnet();
+  Seconds(monkey->magnetTime - 0.1);
   EXPECT_TRUE(monkey->usingMagnet);
-  EXPECT_FALSE(minishop->activeSelf());
-  Seconds(monkey->magnetTime + 0.1);
+  Seconds(0.2);
   EXPECT_FALSE(monkey->usingMagnet);
 }
 
