@@ -233,11 +233,19 @@ bool GroundController::LayBlock() {
   lastX += (l + lastLenght) / 2;
   copy->transform().SetLocalPosition({lastX, 0});
   lastLenght = l;
-  // Children already on their way out (destroyed this frame) no longer count.
+  // A destroy lands at the end of the frame; children already asked to go no longer count.
+  std::erase_if(removing_, [](const vp::Handle<vp::GameObject>& h) { return !h; });
   std::vector<vp::GameObject*> alive;
-  for (vp::Transform* c : transform().children())
-    if (!c->gameObject()->isDestroying()) alive.push_back(c->gameObject());
-  if (alive.size() > 3) vp::Engine::Get().Destroy(alive.front());
+  for (vp::Transform* c : transform().children()) {
+    vp::GameObject* child = c->gameObject();
+    bool going = child->isDestroying() || std::any_of(removing_.begin(), removing_.end(),
+                                                      [child](auto& h) { return h.Get() == child; });
+    if (!going) alive.push_back(child);
+  }
+  if (alive.size() > 3) {
+    removing_.emplace_back(alive.front());
+    vp::Engine::Get().Destroy(alive.front());
+  }
   return true;
 }
 

@@ -71,4 +71,5 @@ class GroundController : public vp::Component {
   std::vector<std::string> map;
   int current = -1;
   int endLessLevel = 0;
+  std::vector<vp::Handle<vp::GameObject>> removing_;
 };
