@@ -209,8 +209,8 @@ const AtlasCase kAtlases[] = {
              "badge_count",   "button_pause",    "button_jump",     "button_down",       "button_surf",
              "title_panel"}},
     {"level",
-     {"ground_top", "ground_fill", "ground_left", "ground_right", "plank", "stone_platform", "goal_gate",
-      "bush", "fern", "rock", "mushroom"}},
+     {"ground_top", "ground_fill", "ground_left", "ground_right", "ground_fill_left", "ground_fill_right",
+      "plank", "stone_platform", "goal_gate", "bush", "fern", "rock", "mushroom"}},
 };
 
 TEST_F(MonkeyContentTest, HudAndLevelAtlasesHoldTheirPictures) {
