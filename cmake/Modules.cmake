@@ -23,6 +23,10 @@ function(vp_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Tests read the generated atlases, sounds and fonts.
+  if(TARGET vp_content)
+    add_dependencies(${name} vp_content)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VP_TEST_ASSETS="${VP_ASSETS_DIR}" VP_TEST_GEN_ASSETS="${VP_GEN_ASSETS_DIR}"
