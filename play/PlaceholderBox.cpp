@@ -10,7 +10,7 @@ void PlaceholderBox::Serialize(vp::Fields& f) {
   f("title", title)("buttonMessage", buttonMessage)("button", button);
 }
 
-void PlaceholderBox::Start() {
+void PlaceholderBox::Awake() {
   if (button)
     if (auto* b = button->GetComponent<vp::Button>()) b->AddListener([this] { ButtonClick(); });
 }

@@ -14,7 +14,8 @@ class PlaceholderBox : public vp::Component {
   vp::Handle<vp::GameObject> button;
 
   void Serialize(vp::Fields& f) override;
-  void Start() override;
+  // Wires the button as soon as the box first shows, so a press in that same frame counts.
+  void Awake() override;
   // Runs right after the box is shown.
   void CallStart();
   // What the button does (also reachable without a pointer).
