@@ -235,9 +235,7 @@ void PlayerController::Update() {
     return;
   }
   if (usingPogo) {
-    delayJump += vp::Time::deltaTime();
-    SetVelocity({MoveSpeedX() + pAddspeed, velocity().y});
-    PlayAnim("pogo stick", true, 1);
+    UpdatePogo();
     return;
   }
   UpdateByState(false);
@@ -400,9 +398,7 @@ void PlayerController::Jump(float v) {
   jumpCount = n + 1;
 
   if (usingSkateboard) {
-    if (skateboard)
-      if (auto* board = skateboard->GetComponentInChildren<AnimationControl>(true))
-        board->Play(vp::Random::value() <= 0.5f ? "xoay1" : "xoay2", false, 1);
+    SkateboardTrick();
   } else if (!usingRhino && !usingBoar && !usingBird && !usingJetpack) {
     auto stillAirborne = [this] { return !isGrounded() && playerStates == PlayerStates::Jump && !isRolling; };
     if (n == 0) {

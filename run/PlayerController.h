@@ -19,6 +19,7 @@
 namespace vp {
 class Rigidbody2D;
 class Collider2D;
+struct Collision2D;
 }  // namespace vp
 class AnimationControl;
 class PagePlay;
@@ -26,6 +27,8 @@ class PagePlay;
 class PlayerController : public vp::Component {
  public:
   static PlayerController* Instance;
+  // The in-game music switches to its ride track while a ride lasts (true) and back (false).
+  static inline std::function<void(bool ride)> onChangeSound;
 
   // --- core (scene values) ---
   vp::Handle<vp::Rigidbody2D> rigid;  // default: the body on this object
@@ -78,6 +81,8 @@ class PlayerController : public vp::Component {
   int jumpWaterCount = 0;
   // Collision credits of the current ride.
   float counterWObstacle = 0, counterWEnemy = 0;
+  // A key picked up in this level (opens doors).
+  bool haveKey = false;
 
   // --- power-ups and death ---
   bool usingMagnet = false, usingProtect = false, usingX2Banana = false;
@@ -93,6 +98,8 @@ class PlayerController : public vp::Component {
   void OnDestroy() override;
   void OnTriggerEnter2D(vp::Collider2D& other) override;
   void OnTriggerStay2D(vp::Collider2D& other) override;
+  void OnCollisionEnter2D(const vp::Collision2D& contact) override;
+  void OnCollisionStay2D(const vp::Collision2D& contact) override;
 
   // Ground tests.
   bool isGrounded() const;
@@ -116,7 +123,22 @@ class PlayerController : public vp::Component {
   // Waits `timeDelay` seconds of game time, then runs `action`.
   vp::RoutineHandle DelayAction(float timeDelay, std::function<void()> action);
 
-  // Rides and surf.
+  // Rides and surf. The pick-ups call CancelAllTranform(true, false) before a ride start.
+  void ChangeToSkateboard();
+  void ChangeToFlyingCarpet();
+  void ChangeToRhino();
+  void ChangeToBoar();
+  void ChangeToBird();
+  void ChangeToPogo();
+  void ChangeToJetPack();
+  void ChangeToParachute();
+  // Swinging on a vine obstacle's own body for 0.5 s; the vine last grabbed cannot be taken again.
+  void ChangeToVines(vp::Rigidbody2D* body);
+  void CancelVines();
+  // The ride's credits of obstacle and enemy hits, by its upgrade level.
+  void SetCounterCollision(ItemType type);
+  // Spends one credit for a hit of "obstacle" or "enemy"; half credits of both pay together.
+  void UpdateCounterCollision(const std::string& type);
   void CancelSkateboard(bool isForced, bool isOverride);
   void CancelFlyingCarpet(bool isForced, bool isOverride);
   void CancelRhino(bool isForced, bool isOverride);
@@ -179,14 +201,21 @@ class PlayerController : public vp::Component {
   void UpdateRideVisuals();
   void SkateboardGroundAnimation();
   void EndRoll();
-  void EndRideCommon(bool& inUse, vp::Handle<vp::GameObject>& graphic, vp::RoutineHandle& pending,
-                     bool isForced, bool isOverride);
+  void EndRideCommon(const char* name, bool& inUse, vp::Handle<vp::GameObject>& graphic,
+                     vp::RoutineHandle& pending, bool isForced, bool isOverride);
   void ShowBodyCollider(bool show);
   void SetSortingOrder(int order);
   void HandleTrigger(vp::Collider2D& other);
   void FinishAfterDelay();
   void DeathAnimationEnded(const std::string& type);
   void DoRevival();
+  void StartRideCommon(bool& inUse, vp::Handle<vp::GameObject>& graphic, vp::RoutineHandle& pending,
+                       float duration, ItemType type, float bonus, std::function<void()> timerEnd);
+  void RideEndShield();
+  void SkateboardTrick();
+  void PogoContact(const vp::Collision2D& contact, bool begin);
+  void ChangeSound(bool ride);
+  void UpdatePogo();
 
   float updateSpeed = 0;
   int startPoint = 0;
@@ -203,6 +232,7 @@ class PlayerController : public vp::Component {
   vp::RoutineHandle rollEnd_, dropReset_, finishRoutine_;
   vp::RoutineHandle skateboardEnd_, carpetEnd_, rhinoEnd_, boarEnd_, birdEnd_, pogoEnd_, jetpackEnd_,
       paraEnd_;
+  vp::RoutineHandle birdFlight_, jetpackWait_, vinesEnd_, trickBack_;
   vp::RoutineHandle surfEnd_, surfFxHide_, waterJump_;
   vp::RoutineHandle magnetEnd_, protectEnd_, x2End_, slowEnd_, revival_;
 };

@@ -1,5 +1,5 @@
 // The monkey's rides and the surf dash: their ends, the surf gauge, the water bounce and the
-// per-frame ride visuals. The ride starts come with the pick-ups.
+// per-frame ride visuals. The ride starts are in PlayerControllerMounts.cpp.
 #include <vector>
 
 #include "core/Modules.h"
@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Physics2D.h"
@@ -40,14 +41,17 @@ void PlayerController::ShowBodyCollider(bool show) {
     c->gameObject()->SetActive(show);
 }
 
-void PlayerController::EndRideCommon(bool& inUse, vp::Handle<vp::GameObject>& graphic,
+void PlayerController::EndRideCommon(const char* name, bool& inUse, vp::Handle<vp::GameObject>& graphic,
                                      vp::RoutineHandle& pending, bool isForced, bool isOverride) {
   inUse = false;
   Show(graphic, false);
   addRate = 0;
   pending.Stop();
-  // The ride music track belongs to the in-game sound module; the normal track returns with it.
-  if (!isOverride && isForced) Jump(jumpSpeed);
+  vp::Trace::Event("ride", {{"name", name}, {"on", false}, {"hop", !isOverride && isForced}});
+  if (!isOverride) {
+    if (isForced) Jump(jumpSpeed);
+    ChangeSound(false);
+  }
   if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
   counterWEnemy = 0;
 }
@@ -57,7 +61,7 @@ void PlayerController::EndRideCommon(bool& inUse, vp::Handle<vp::GameObject>& gr
 
 void PlayerController::CancelSkateboard(bool isForced, bool isOverride) {
   if (!usingSkateboard) return;
-  EndRideCommon(usingSkateboard, skateboard, skateboardEnd_, isForced, isOverride);
+  EndRideCommon("Skateboard", usingSkateboard, skateboard, skateboardEnd_, isForced, isOverride);
   if (!(Modules::waterBounce && jumpWaterCount == 0)) whatIsGround.Remove(vp::Layers::NameToLayer("Water"));
   ShowBodyCollider(true);
 }
@@ -65,25 +69,25 @@ void PlayerController::CancelSkateboard(bool isForced, bool isOverride) {
 void PlayerController::CancelFlyingCarpet(bool /*isForced*/, bool isOverride) {
   if (!usingFlyingCarpet) return;
   // The carpet always lets the monkey hop off unless another ride replaces it.
-  EndRideCommon(usingFlyingCarpet, flyingCarpet, carpetEnd_, true, isOverride);
+  EndRideCommon("FlyingCarpet", usingFlyingCarpet, flyingCarpet, carpetEnd_, true, isOverride);
   SetGravityScale(1);
 }
 
 void PlayerController::CancelRhino(bool isForced, bool isOverride) {
   if (!usingRhino) return;
-  EndRideCommon(usingRhino, Rhino, rhinoEnd_, isForced, isOverride);
+  EndRideCommon("Rhino", usingRhino, Rhino, rhinoEnd_, isForced, isOverride);
   ShowBodyCollider(true);
 }
 
 void PlayerController::CancelBoar(bool isForced, bool isOverride) {
   if (!usingBoar) return;
-  EndRideCommon(usingBoar, Boar, boarEnd_, isForced, isOverride);
+  EndRideCommon("Boar", usingBoar, Boar, boarEnd_, isForced, isOverride);
   ShowBodyCollider(true);
 }
 
 void PlayerController::CancelPogo(bool isForced, bool isOverride) {
   if (!usingPogo) return;
-  EndRideCommon(usingPogo, Pogo, pogoEnd_, isForced, isOverride);
+  EndRideCommon("Pogo", usingPogo, Pogo, pogoEnd_, isForced, isOverride);
   if (AnimationControl* a = animator.Get()) {
     if (auto* follower = a->gameObject()->GetComponent<vp::BoneFollower>()) follower->SetEnabled(false);
     a->transform().SetLocalPosition({0, 0});
@@ -99,12 +103,15 @@ void PlayerController::CancelBird(bool /*isForced*/, bool isOverride) {
   if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
   Show(Bird, false);
   birdEnd_.Stop();
+  birdFlight_.Stop();
+  vp::Trace::Event("ride", {{"name", "Bird"}, {"on", false}});
+  if (!isOverride) ChangeSound(false);
   counterWEnemy = 0;
   SetGravityScale(1);
   isWaitingBird = false;
 }
 
-void PlayerController::CancelJetpack(bool /*isForced*/, bool /*isOverride*/) {
+void PlayerController::CancelJetpack(bool /*isForced*/, bool isOverride) {
   if (!usingJetpack || isWaitingJetpack) return;
   usingJetpack = false;
   whatIsGround.Add(vp::Layers::NameToLayer("Ground-Force"));
@@ -112,14 +119,18 @@ void PlayerController::CancelJetpack(bool /*isForced*/, bool /*isOverride*/) {
   Show(jetpackEffect, false);
   Show(SuftjetpackEffect, false);
   jetpackEnd_.Stop();
+  vp::Trace::Event("ride", {{"name", "Jetpack"}, {"on", false}});
+  if (!isOverride) ChangeSound(false);
   if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
   InputRelease();
 }
 
-void PlayerController::CancelParachute(bool /*isForced*/, bool /*isOverride*/) {
+void PlayerController::CancelParachute(bool /*isForced*/, bool isOverride) {
   if (!usingParachute) return;
   usingParachute = false;
   paraEnd_.Stop();
+  vp::Trace::Event("ride", {{"name", "Parachute"}, {"on", false}});
+  if (!isOverride) ChangeSound(false);
   if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
 }
 
