@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -20,6 +21,14 @@
 #include "run/PlayerController.h"
 
 PagePlay* PagePlay::Instance = nullptr;
+
+namespace {
+// A scene switch starts at normal speed, whatever box set the time scale.
+void LoadRunScene(const char* name) {
+  vp::Time::SetTimeScale(1);
+  vp::Engine::Get().LoadScene(name);
+}
+}  // namespace
 
 void PagePlay::Serialize(vp::Fields& f) {
   f("TutorialSence", TutorialSence)("starChecks", starChecks)("list_spriteMission", list_spriteMission)(
@@ -44,6 +53,16 @@ void PagePlay::Awake() {
   Listen("Resume", [this](const vp::MessageArg&) { Resume(); });
   Listen("ContinueToComplete", [this](const vp::MessageArg&) { ShowCompleteLevel(); });
   Listen("ContinueToEnd", [this](const vp::MessageArg&) { ContinueAfterSpin(); });
+  // Until the end screens arrive, their stand-ins' buttons move on like the real ones will.
+  Listen("Replay", [](const vp::MessageArg&) { LoadRunScene(SencesName::Play); });
+  Listen("NextLevel", [](const vp::MessageArg&) {
+    if (!Modules::runEndless && Modules::levelRun < Modules::totalLevel) ++Modules::levelRun;
+    LoadRunScene(SencesName::Play);
+  });
+  Listen("ToMenu", [](const vp::MessageArg&) {
+    LoadRunScene(vp::Resources::Exists(std::string("Scenes/") + SencesName::Menu) ? SencesName::Menu
+                                                                                  : SencesName::Play);
+  });
   if (TutorialSence) return;
   SetupProgressBar();
 }
@@ -60,7 +79,7 @@ void PagePlay::Start() {
     if (auto* b = BtnStartGame->GetComponent<vp::Button>()) b->AddListener([this] { ButStartGame(); });
   if (btnClosePopupLevel60)
     if (auto* b = btnClosePopupLevel60->GetComponent<vp::Button>())
-      b->AddListener([] { vp::Engine::Get().LoadScene(SencesName::Menu); });
+      b->AddListener([this] { gameObject()->SendMessage("ToMenu"); });
   if (PlayerController::Instance) PlayerController::Instance->ResetState();
   CallStart();
   SetModePlay();

@@ -329,3 +329,24 @@ TEST_F(PagePlayTest, PowerUpButtonsShowCountsAndTheAddSign) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagePlayTest, EndScreenButtonsMoveOn) {
+  Load(1);
+  vp::Handle<PagePlay> old(page);
+  page->ShowCompleteLevel();
+  ASSERT_TRUE(Shown(page->formCompleteLevel));
+  EXPECT_EQ(vp::Time::timeScale(), 0);
+  PressBoxButton(page->formCompleteLevel);
+  engine().Step(kFrame);
+  engine().Step(kFrame);
+  EXPECT_EQ(Modules::levelRun, 2);
+  EXPECT_EQ(vp::Time::timeScale(), 1);
+  ASSERT_NE(PagePlay::Instance, nullptr);
+  EXPECT_FALSE(old) << "a fresh play scene";
+  EXPECT_EQ(PagePlay::Instance->phase(), RunPhase::Prepared);
+  EXPECT_FLOAT_EQ(GroundController::Instance->endGround->transform().position().x, 175);  // 150 + 25
+}
+
+}  // namespace
