@@ -57,25 +57,48 @@ void Autopilot::Serialize(vp::Fields& f) {
       "boxDelay", boxDelay)("quitAtEnd", quitAtEnd);
 }
 
+bool Autopilot::ButtonPoint(int type, vp::Vec2& out) const {
+  for (ButtonClone* b : vp::Engine::Get().FindObjectsOfType<ButtonClone>())
+    if (static_cast<int>(b->Type) == type)
+      if (auto* rt = b->GetComponent<vp::RectTransform>()) {
+        vp::Rect r = rt->screenRect();
+        out = {r.x + r.w / 2, r.y + r.h / 2};
+        return true;
+      }
+  return false;
+}
+
 vp::Vec2 Autopilot::TapPoint() const {
   // The button scheme jumps with its Up button; the touch scheme anywhere on the screen.
   PagePlay* page = PagePlay::Instance;
-  if (page && !page->useTouch)
-    for (ButtonClone* b : vp::Engine::Get().FindObjectsOfType<ButtonClone>())
-      if (b->Type == BUTTON_TYPE::Up)
-        if (auto* rt = b->GetComponent<vp::RectTransform>()) {
-          vp::Rect r = rt->screenRect();
-          return {r.x + r.w / 2, r.y + r.h / 2};
-        }
+  vp::Vec2 p;
+  if (page && !page->useTouch && ButtonPoint(static_cast<int>(BUTTON_TYPE::Up), p)) return p;
   vp::Vec2 s = vp::Input::screenSize();
   return {s.x * 0.5f, s.y * 0.45f};
 }
 
 void Autopilot::Tap() {
   if (holdLeft_ > 0) return;
-  vp::Input::InjectPointerDown(TapPoint());
+  pressPoint_ = TapPoint();
+  vp::Input::InjectPointerDown(pressPoint_);
   holdLeft_ = std::max(1, tapFrames);
   ++taps_;
+}
+
+void Autopilot::Surf() {
+  if (holdLeft_ > 0) return;
+  PagePlay* page = PagePlay::Instance;
+  if (page && !page->useTouch) {
+    if (!ButtonPoint(static_cast<int>(BUTTON_TYPE::Power), pressPoint_)) return;
+    vp::Input::InjectPointerDown(pressPoint_);
+  } else {
+    vp::Vec2 s = vp::Input::screenSize();
+    pressPoint_ = {s.x * 0.35f, s.y * 0.45f};
+    vp::Input::InjectPointerDown(pressPoint_);
+    swipeMovePending_ = true;
+  }
+  holdLeft_ = std::max(2, tapFrames);
+  vp::Trace::Event("bot", {{"surf", true}});
 }
 
 bool Autopilot::WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime, vp::Vec2* landing) const {
@@ -169,8 +192,12 @@ void Autopilot::Drive() {
         return;
       }
     }
-    float edge = EdgeAhead(foot, vx * 1.2f + 1);
-    if (std::isfinite(edge)) {
+    float edge = EdgeAhead(foot, std::max(vx * 1.2f + 1, pc->speedSuft * pc->timeSuft + vx * 0.5f));
+    if (pc->canbeSuft && edge - foot.x > pc->speedSuft * pc->timeSuft + vx * 0.5f) {
+      Surf();
+      return;
+    }
+    if (std::isfinite(edge) && edge - foot.x <= vx * 1.2f + 1) {
       // Jump at the last moment before the edge, or earlier when a jump now already lands on
       // the far side (fast runs would otherwise overshoot into the next gap).
       vp::Vec2 land;
@@ -188,7 +215,13 @@ void Autopilot::Drive() {
 }
 
 void Autopilot::Update() {
-  if (holdLeft_ > 0 && --holdLeft_ == 0) vp::Input::InjectPointerUp(TapPoint());
+  if (swipeMovePending_) {
+    // A quarter of the screen to the right: well past the swipe threshold.
+    pressPoint_.x += vp::Input::screenSize().x * 0.25f;
+    vp::Input::InjectPointerMove(pressPoint_);
+    swipeMovePending_ = false;
+  }
+  if (holdLeft_ > 0 && --holdLeft_ == 0) vp::Input::InjectPointerUp(pressPoint_);
   HandleBoxes();
   Drive();
 }

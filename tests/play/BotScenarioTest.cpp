@@ -41,3 +41,45 @@ TEST_P(BotEndless, RunsAThousandMetres) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BotEndless, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
 }  // namespace
+
+namespace {
+
+// 1: the button scheme (the default), 2: touch anywhere.
+class BotScheme : public PlayFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    Modules::SetModePlayControll(GetParam());
+  }
+};
+
+TEST_P(BotScheme, FinishesLevelOneThroughEitherScheme) {
+  ASSERT_TRUE(StartRun(1, false, true));
+  engine().Step(kFrame);
+  ASSERT_NE(PagePlay::Instance, nullptr);
+  EXPECT_EQ(PagePlay::Instance->useTouch, GetParam() != 1);
+  RunUntilQuitOr(120);
+  vp::Json r = Report();
+  EXPECT_EQ(r["outcome"], "Victory") << r.dump();
+  EXPECT_EQ(r["deaths"], 0) << r.dump();
+}
+
+TEST_P(BotScheme, SurfsOnceTheGaugeIsFull) {
+  ASSERT_TRUE(StartRun(0, true, true));
+  for (int i = 0; i < 60; ++i) engine().Step(kFrame);
+  PlayerController* pc = PlayerController::Instance;
+  ASSERT_NE(pc, nullptr);
+  pc->canbeSuft = true;  // as if enough bananas were eaten
+  bool surfed = false;
+  for (int i = 0; i < 600 && !surfed; ++i) {
+    engine().Step(kFrame);
+    surfed = pc->playerStates == PlayerStates::Surf;
+  }
+  EXPECT_TRUE(surfed);
+  EXPECT_FALSE(pc->canbeSuft) << "the surf used the charge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, BotScheme, ::testing::Values(1, 2),
+                         [](const auto& info) { return std::string(info.param == 1 ? "Buttons" : "Touch"); });
+
+}  // namespace
