@@ -354,13 +354,16 @@ void PagePlay::SetMissionReward() {
 }
 
 void PagePlay::OpenBox(const vp::Handle<vp::GameObject>& box, const char* title) {
-  vp::Trace::Event("popup", {{"box", title}});
+  PlaceholderBox* stand = box ? box->GetComponent<PlaceholderBox>() : nullptr;
+  vp::Json fields{{"box", title}};
+  if (stand) fields["title"] = stand->title;
+  vp::Trace::Event("popup", fields);
   if (!box) {
     vp::Log::Info("PagePlay: no ", title, " in the scene");
     return;
   }
   box->SetActive(true);
-  if (auto* p = box->GetComponent<PlaceholderBox>()) p->CallStart();
+  if (stand) stand->CallStart();
 }
 
 void PagePlay::PlayClick() {

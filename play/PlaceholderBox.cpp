@@ -2,7 +2,6 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
 #include "play/PagePlay.h"
 
@@ -16,7 +15,8 @@ void PlaceholderBox::Awake() {
 }
 
 void PlaceholderBox::CallStart() {
-  vp::Trace::Event("popup", {{"box", gameObject()->name()}, {"title", title}});
+  // The real box resets itself here; the stand-in only makes sure its button can be pressed.
+  if (button) button->SetActive(true);
 }
 
 void PlaceholderBox::ButtonClick() {

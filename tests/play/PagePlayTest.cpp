@@ -1,5 +1,7 @@
 // The play page on the real "Play" scene: the run's phases, the HUD it drives, mission stars and
 // pausing.
+#include <sstream>
+
 #include "PlayFixture.h"
 #include "core/SaveID.h"
 #include "platform/core/Trace.h"
@@ -244,6 +246,33 @@ TEST_F(PageMissions, TwoMissionsOfOneTypeCountOneAfterTheOther) {
   page->CheckMissionOnGame(MISSION_TYPE::Kill_Spider, 1);
   page->CheckMissionOnGame(MISSION_TYPE::None, 1);
   EXPECT_EQ(page->numStarNow, 3);
+}
+
+TEST_F(PageMissions, CountsAndOpenedBoxesAreTraced) {
+  std::string file = (dir_ / "trace.jsonl").string();
+  ASSERT_TRUE(vp::Trace::Open(file));
+  LoadWithMissions(1);
+  page->CheckMissionOnGame(MISSION_TYPE::Doublejump, 1);
+  page->CheckMissionOnGame(MISSION_TYPE::Kill_Spider, 1);  // not a mission of this level
+  page->ButPauseClick();
+  vp::Trace::Close();
+  auto text = vp::ReadFile(file);
+  ASSERT_TRUE(text);
+  int missions = 0, pauses = 0;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    vp::Json j = vp::Json::parse(line, nullptr, false);
+    if (j.is_discarded()) continue;
+    if (j.value("event", "") == "mission") {
+      ++missions;
+      EXPECT_EQ(j["type"], static_cast<int>(MISSION_TYPE::Doublejump));
+      EXPECT_EQ(j["progress"], 1);
+      EXPECT_EQ(j["need"], 3);
+    }
+    if (j.value("event", "") == "popup" && j.value("box", "") == "BoxPause") ++pauses;
+  }
+  EXPECT_EQ(missions, 1);
+  EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(PageMissions, NotCountedInEndlessMode) {
