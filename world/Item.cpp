@@ -75,7 +75,12 @@ void Item::OnTriggerEnter2D(vp::Collider2D& other) {
 
 void Item::PickUp() {
   taken_ = true;
-  vp::Trace::Event("pickup", {{"item", ItemTypeName(itemType)}, {"object", gameObject()->name()}});
+  vp::Vec2 at = transform().position();
+  vp::Trace::Event("pickup", {{"item", ItemTypeName(itemType)},
+                              {"object", gameObject()->name()},
+                              {"what", "collected"},
+                              {"x", at.x},
+                              {"y", at.y}});
   switch (itemType) {
     case ItemType::Skateboard:
       HandleSkateboard();
@@ -132,7 +137,7 @@ void Item::PickUp() {
   }
 
   if (!soundCash.empty()) {
-    vp::Vec2 at = transform().position();
+    at = transform().position();
     if (vp::Camera* cam = vp::Camera::main()) at = cam->transform().position();
     vp::Audio::PlayClipAtPoint(vp::Audio::LoadClip(soundCash), at, Modules::soundSetting == 1 ? 1.0f : 0.0f);
   }

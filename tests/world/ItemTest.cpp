@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -440,6 +442,45 @@ TEST_F(ItemTest, BananaTotalLabel) {
     EXPECT_EQ(Modules::totalCoin, c.after);
     EXPECT_EQ(SaveLoad::LoadTotalCoin(), c.after) << "repaired total saved";
   }
+}
+
+TEST_F(ItemTest, BirdRideOnlyThroughHandleBird) {
+  World();
+  Item* bird = Place("ItemBird", {30, 0.9f});
+  Begin();
+  monkey->ChangeToSkateboard();
+  ASSERT_TRUE(monkey->usingSkateboard);
+  bird->HandleBird();
+  EXPECT_FALSE(monkey->usingSkateboard) << "every ride ended first";
+  EXPECT_TRUE(monkey->usingBird);
+}
+
+TEST_F(ItemTest, PickUpsAndBoxDrawsAreTraced) {
+  auto file = dir_ / "trace.jsonl";
+  ASSERT_TRUE(vp::Trace::Open(file.string()));
+  World();
+  Item* magnet = Place("ItemMagnet", {1.5f, 0.9f});
+  Item* box = Place("ItemBox", {3, 0.9f});
+  box->abilityParachute = box->abilityBoar = box->abilityRhino = box->abilityCarpet = box->abilitySkateboard =
+      box->abilityJetpack = 0;
+  box->abilityPogo = Item::kBoxRange;
+  Begin();
+  ASSERT_TRUE(RunInto(magnet));
+  ASSERT_TRUE(RunInto(box));
+  Step();
+  vp::Trace::Close();
+  std::vector<vp::Json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(vp::Json::parse(line));
+  auto has = [&](const std::string& event, const char* key, const std::string& value) {
+    for (const auto& l : lines)
+      if (l.value("event", "") == event && l.value(key, "") == value) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("pickup", "item", "Magnet"));
+  EXPECT_TRUE(has("pickup", "item", "BOX"));
+  EXPECT_TRUE(has("box", "ride", "Pogo"));
+  EXPECT_TRUE(monkey->usingPogo);
 }
 
 }  // namespace
