@@ -13,6 +13,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PlatformEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -85,20 +86,23 @@ void Autopilot::Tap() {
   ++taps_;
 }
 
-void Autopilot::Surf() {
+void Autopilot::Swipe(bool right) {
   if (holdLeft_ > 0) return;
   PagePlay* page = PagePlay::Instance;
   if (page && !page->useTouch) {
-    if (!ButtonPoint(static_cast<int>(BUTTON_TYPE::Power), pressPoint_)) return;
+    BUTTON_TYPE b = right ? BUTTON_TYPE::Power : BUTTON_TYPE::Down;
+    if (!ButtonPoint(static_cast<int>(b), pressPoint_)) return;
     vp::Input::InjectPointerDown(pressPoint_);
   } else {
+    // A quarter of the screen: well past the swipe threshold (15 % of the height).
     vp::Vec2 s = vp::Input::screenSize();
-    pressPoint_ = {s.x * 0.35f, s.y * 0.45f};
+    pressPoint_ = {s.x * 0.35f, s.y * 0.6f};
+    swipeBy_ = right ? vp::Vec2{s.x * 0.25f, 0} : vp::Vec2{0, -s.y * 0.25f};
     vp::Input::InjectPointerDown(pressPoint_);
     swipeMovePending_ = true;
   }
   holdLeft_ = std::max(2, tapFrames);
-  vp::Trace::Event("bot", {{"surf", true}});
+  vp::Trace::Event("bot", {{right ? "surf" : "drop", true}});
 }
 
 bool Autopilot::WouldLand(vp::Vec2 pos, vp::Vec2 vel, float g, float maxTime, vp::Vec2* landing) const {
@@ -194,7 +198,7 @@ void Autopilot::Drive() {
     }
     float edge = EdgeAhead(foot, std::max(vx * 1.2f + 1, pc->speedSuft * pc->timeSuft + vx * 0.5f));
     if (pc->canbeSuft && edge - foot.x > pc->speedSuft * pc->timeSuft + vx * 0.5f) {
-      Surf();
+      Swipe(true);
       return;
     }
     if (std::isfinite(edge) && edge - foot.x <= vx * 1.2f + 1) {
@@ -202,6 +206,15 @@ void Autopilot::Drive() {
       // the far side (fast runs would otherwise overshoot into the next gap).
       vp::Vec2 land;
       bool last = edge - foot.x <= vx * edgeLead + 0.3f;
+      // Standing on a one-way platform over solid ground: drop through at its end instead.
+      vp::RaycastHit2D under = vp::Physics2D::Raycast({foot.x, foot.y + 0.2f}, {0, -1}, 0.6f, GroundMask());
+      if (under && under.collider->gameObject()->GetComponent<vp::PlatformEffector2D>()) {
+        vp::Vec2 below{edge, under.point.y - 0.7f};
+        if (WouldLand(below, {vx, 0}, g, 3, &land) && land.y < under.point.y - 0.5f) {
+          if (last && pc->playerStates != PlayerStates::Down) Swipe(false);
+          return;
+        }
+      }
       bool early = WouldLand(foot, {vx, jump}, g, 3, &land) && land.x > edge + 0.6f;
       if (last || early) Tap();
     }
@@ -216,8 +229,7 @@ void Autopilot::Drive() {
 
 void Autopilot::Update() {
   if (swipeMovePending_) {
-    // A quarter of the screen to the right: well past the swipe threshold.
-    pressPoint_.x += vp::Input::screenSize().x * 0.25f;
+    pressPoint_ = pressPoint_ + swipeBy_;
     vp::Input::InjectPointerMove(pressPoint_);
     swipeMovePending_ = false;
   }

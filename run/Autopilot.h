@@ -7,7 +7,8 @@
 // the ground it jumps before an edge as soon as a jump lands past the gap (at the latest right
 // at the edge) and before a wall; in the air, when the flight would not land on top of
 // something above `deathY`, it taps for the second jump as soon as that one lands, or at the
-// last moment. With the surf charged and clear ground for the whole dash it surfs.
+// last moment. With the surf charged and clear ground for the whole dash it surfs; on a one-way
+// platform whose end comes up over solid ground it drops through instead of jumping off.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -39,8 +40,9 @@ class Autopilot : public vp::Component {
 
  private:
   void Tap();
-  // Surfs: the Power button in the button scheme, a swipe right on the touch surface.
-  void Surf();
+  // Surfs (right) or drops (down): the Power or Down button in the button scheme, a swipe on
+  // the touch surface.
+  void Swipe(bool right);
   // The centre of the first control button of `type` on screen (false when there is none).
   bool ButtonPoint(int type, vp::Vec2& out) const;
   void HandleBoxes();
@@ -49,6 +51,7 @@ class Autopilot : public vp::Component {
 
   int holdLeft_ = 0;
   bool swipeMovePending_ = false;
+  vp::Vec2 swipeBy_;
   vp::Vec2 pressPoint_;
   int taps_ = 0;
   double boxSeen_ = -1;

@@ -83,3 +83,27 @@ INSTANTIATE_TEST_SUITE_P(Schemes, BotScheme, ::testing::Values(1, 2),
                          [](const auto& info) { return std::string(info.param == 1 ? "Buttons" : "Touch"); });
 
 }  // namespace
+
+namespace {
+
+TEST_P(BotScheme, DropsThroughAPlatformOverGround) {
+  // Level 2 holds a one-way plank at height 3 over solid ground (world x 114 to 120).
+  ASSERT_TRUE(StartRun(2, false, true));
+  for (int i = 0; i < 60; ++i) engine().Step(kFrame);  // the bot presses Start
+  PlayerController* pc = PlayerController::Instance;
+  ASSERT_NE(pc, nullptr);
+  ASSERT_EQ(PagePlay::Instance->phase(), RunPhase::Running);
+  pc->transform().SetPosition({115, 3.1f});
+  bool dropped = false;
+  for (int i = 0; i < 120 && !dropped; ++i) {
+    engine().Step(kFrame);
+    dropped = pc->playerStates == PlayerStates::Down;
+  }
+  EXPECT_TRUE(dropped) << "at x " << pc->transform().position().x;
+  RunUntilQuitOr(120);
+  vp::Json r = Report();
+  EXPECT_EQ(r["outcome"], "Victory") << r.dump();
+  EXPECT_EQ(r["deaths"], 0) << r.dump();
+}
+
+}  // namespace
