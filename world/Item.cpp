@@ -3,6 +3,7 @@
 #include "world/Item.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/Modules.h"
@@ -146,7 +147,14 @@ void Item::PickUp() {
       if (timeDestroy > 0) vp::Engine::Get().Destroy(fx, timeDestroy);
     }
   }
-  vp::Engine::Get().Destroy(gameObject(), m_timeDestroy);
+  float life = m_timeDestroy;
+  if (itemType == ItemType::Banana && life <= 0) {
+    // A banana counts on the frame after the contact; removed at once it would never count.
+    vp::Log::Error("Item \"" + gameObject()->name() + "\": a banana needs m_timeDestroy > 0; using " +
+                   std::to_string(kMinBananaLife) + " s");
+    life = kMinBananaLife;
+  }
+  vp::Engine::Get().Destroy(gameObject(), life);
 }
 
 vp::RoutineHandle Item::DelayAction(float seconds, std::function<void()> action) {

@@ -38,6 +38,8 @@ class Item : public vp::Component {
   bool wasEnable = false;   // taken (bananas and x2-banana tokens)
 
   static constexpr float kBoxRange = 140;
+  // What a banana with m_timeDestroy 0 lives after its pick-up, so that it is still counted.
+  static constexpr float kMinBananaLife = 0.1f;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;

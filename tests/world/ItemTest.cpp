@@ -198,6 +198,21 @@ TEST_F(ItemTest, TakenOnceOrAgainByKind) {
   }
 }
 
+TEST_F(ItemTest, BananaWithoutALifetimeStillCounts) {
+  World();
+  Item* item = Place("ItemBanana", {1.5f, 0.9f});
+  item->m_timeDestroy = 0;
+  Begin();
+  TrackMission(MISSION_TYPE::CollectBanana);
+  vp::Handle<vp::GameObject> go(item->gameObject());
+  ASSERT_TRUE(RunInto(item));
+  Step(2);
+  EXPECT_EQ(monkey->sBananaCountValue(), 1);
+  EXPECT_EQ(MissionCount(MISSION_TYPE::CollectBanana), 1);
+  Seconds(Item::kMinBananaLife + 0.05);
+  EXPECT_FALSE(go);
+}
+
 TEST_F(ItemTest, OnlyThePlayerTakesAnItem) {
   World();
   Item* item = Place("ItemBanana", {6, 0.9f});
