@@ -14,12 +14,14 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SkeletonRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "play/PagePlay.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
 #include "world/AnimationControl.h"
+#include "world/Enemy.h"
 
 namespace {
 void Show(const vp::Handle<vp::GameObject>& go, bool on) {
@@ -149,7 +151,13 @@ void PlayerController::DoRevival() {
   Run();
   UsingProtect(true, true, -1);
   isRolling = false;
-  // The wave enemy is moved back behind the camera once the enemies exist.
+  if (Enemy* wave = Enemy::Wave) {
+    vp::Camera* cam = vp::Camera::main();
+    vp::Vec2 at = wave->transform().position();
+    wave->transform().SetPosition({transform().position().x - (cam ? cam->orthographicSize : 0), at.y});
+    if (auto* rb = wave->GetComponent<vp::Rigidbody2D>()) rb->SetPosition(wave->transform().position());
+    wave->WaveTeleport(-1);
+  }
   PlaySound(soundReborn);
   vp::Trace::Event("revive", {});
 }

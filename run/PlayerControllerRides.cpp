@@ -18,6 +18,7 @@
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
 #include "world/AnimationControl.h"
+#include "world/Enemy.h"
 
 namespace {
 void Show(const vp::Handle<vp::GameObject>& go, bool on) {
@@ -160,7 +161,10 @@ void PlayerController::UpdateSuftProcess() {
   if (PagePlay* p = pagePlay.Get()) p->UpdateSuft(process);
   canbeSuft = sBananaCount >= sBananaRequire;
   if (canbeSuft && Modules::modePlayControll() == 1) SendChangePower();
-  // The wave enemy is told how close it may come once the enemies exist.
+  if (!InTutorial() && Enemy::Wave) {
+    int approach = process >= 1 ? 3 : process >= 0.75f ? 2 : process >= 0.4f ? 1 : -1;
+    Enemy::Wave->WaveTeleport(approach);
+  }
 }
 
 void PlayerController::Surf(bool isForced) {
