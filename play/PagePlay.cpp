@@ -197,7 +197,8 @@ void PagePlay::ButPauseClick() {
 }
 
 void PagePlay::Resume() {
-  if (boxPause) boxPause->SetActive(false);
+  for (auto* box : {&boxPause, &Minishop, &boxBuyCoin})
+    if (*box) (*box)->SetActive(false);
   if (phase_ == RunPhase::Paused) phase_ = pausedFrom_;
   vp::Time::SetTimeScale(1);
 }

@@ -379,3 +379,24 @@ TEST_F(PagePlayTest, EndScreenButtonsMoveOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagePlayTest, AnEmptyPowerUpOpensTheShopAndItsCloseResumes) {
+  Load(0, true);
+  Modules::totalMagnet() = 0;
+  page->UpdateItem();
+  Steps(5);
+  auto* use = page->useItems[0]->GetComponent<vp::Button>();
+  ASSERT_NE(use, nullptr);
+  use->Press();
+  EXPECT_TRUE(Shown(page->Minishop));
+  EXPECT_EQ(vp::Time::timeScale(), 0);
+  EXPECT_EQ(Modules::totalMagnet(), 0) << "nothing spent";
+  PressBoxButton(page->Minishop);
+  EXPECT_FALSE(Shown(page->Minishop));
+  EXPECT_EQ(vp::Time::timeScale(), 1);
+  EXPECT_EQ(page->phase(), RunPhase::Running);
+}
+
+}  // namespace
