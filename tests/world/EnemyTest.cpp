@@ -344,7 +344,7 @@ TEST_F(EnemyTest, GorillaAppearsOncePassedRunsOneFasterThenFourFasterAhead) {
   vp::GameObject* art = ChildOf(g, 0);
   auto* rb = g->GetComponent<vp::Rigidbody2D>();
   // Keep it off the monkey: this case is about its speeds, not the catch.
-  g->GetComponent<vp::Collider2D>()->SetEnabled(false);
+  g->gameObject()->GetComponentInChildren<vp::Collider2D>(true)->SetEnabled(false);
   rb->SetGravityScale(0);
   Begin();
   ASSERT_TRUE(StepUntil([&] { return g->isEnabled; }, 3));
@@ -359,22 +359,46 @@ TEST_F(EnemyTest, GorillaAppearsOncePassedRunsOneFasterThenFourFasterAhead) {
   ASSERT_TRUE(StepUntil([&] { return !h; }, 3));
 }
 
-TEST_F(EnemyTest, GorillaStaysHiddenWhileWaitingAndHidesASecondAfterTheMonkeyDies) {
+TEST_F(EnemyTest, WaitingGorillaIsHiddenAndLetsTheMonkeyByThenHidesASecondAfterItDies) {
   World();
   Enemy* g = Place("EnemyGorilla", {2, 0});
   g->activeDistance = 30;
   vp::GameObject* art = ChildOf(g, 0);
-  Begin(false);  // standing: it never reaches the waiting gorilla
-  Seconds(0.5);
+  Begin();
+  ASSERT_TRUE(StepUntil([&] { return monkeyGo->transform().position().x > 4; }, 2));
+  EXPECT_FALSE(Dead());
   EXPECT_FALSE(art->activeSelf());
   EXPECT_FALSE(g->isEnabled);
-  EXPECT_FALSE(Dead());
   monkey->Dead("");
   Seconds(0.9);
   EXPECT_TRUE(g->gameObject()->activeSelf());
   EXPECT_TRUE(g->wasEnable);
   Seconds(0.2);
   EXPECT_FALSE(g->gameObject()->activeSelf());
+}
+
+TEST_F(EnemyTest, GorillaCatchingTheMonkeyKillsItUnlessShielded) {
+  for (bool shield : {false, true}) {
+    SCOPED_TRACE(shield ? "shielded" : "unprotected");
+    TearDown();
+    SetUp();
+    World();
+    OpenTrace();
+    Enemy* g = Place("EnemyGorilla", {0.5f, 0});
+    g->activeDistance = 1;
+    g->deactiveDistance = -20;
+    g->missionType = MISSION_TYPE::Kill_Koong;
+    Begin();
+    TrackMission(MISSION_TYPE::Kill_Koong);
+    if (shield) monkey->UsingProtect(false, false, 20);
+    ASSERT_TRUE(StepUntil([&] { return g->wasEnable; }, 6));
+    EXPECT_EQ(Dead(), !shield);
+    EXPECT_EQ(MissionCount(MISSION_TYPE::Kill_Koong), shield ? 1 : 0);
+    bool deathByGorilla = false;
+    for (const auto& d : TraceEvents("death"))
+      deathByGorilla = deathByGorilla || d.value("type", "") == "Gorilla";
+    EXPECT_EQ(deathByGorilla, !shield);
+  }
 }
 
 // --- smashing, by kind and by what protects the monkey ---
