@@ -22,6 +22,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonComponents.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIComponents.h"
@@ -496,6 +497,20 @@ TEST_F(ItemTest, PickUpsAndBoxDrawsAreTraced) {
   EXPECT_TRUE(has("pickup", "item", "BOX"));
   EXPECT_TRUE(has("box", "ride", "Pogo"));
   EXPECT_TRUE(monkey->usingPogo);
+}
+
+TEST_F(ItemTest, BananaSkeletonHasTheAnimationsItemsPlay) {
+  auto data = vp::SkeletonData::Load("ItemBanana");
+  ASSERT_NE(data, nullptr);
+  std::map<std::string, float> durations;
+  for (const auto& a : data->animations()) durations[a.name] = a.duration;
+  for (const char* name : {"idle", "idlex2", "eat"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(durations.count(name), 1u);
+    EXPECT_GT(durations[name], 0);
+  }
+  // "eat" at speed 1.5 ends after duration / 2.25: long enough to see most of the 1 s flight.
+  EXPECT_GE(durations["eat"] / 2.25f, 0.9f);
 }
 
 }  // namespace
