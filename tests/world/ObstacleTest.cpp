@@ -581,6 +581,11 @@ TEST_F(ObstacleTest, VinesAreGrabbedOnFootAndIgnoredOnRidesAndSurf) {
     vine->OnCollisionEnter2D(Contact(vine, {1, 0}));
     EXPECT_EQ(vine->wasEnable(), grabbed);
     EXPECT_EQ(Anim(vine) == "rotate", grabbed);
+    EXPECT_EQ(monkey->usingVines, grabbed);
+    if (grabbed) {
+      EXPECT_EQ(monkey->lastVines.Get(), vine->GetComponent<vp::Rigidbody2D>())
+          << "swings on the vine's own body";
+    }
   }
 }
 
