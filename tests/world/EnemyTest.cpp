@@ -529,6 +529,75 @@ TEST_F(EnemyTest, FishContactDisablesItsCapsule) {
   EXPECT_FALSE(Dead());
 }
 
+// --- removal and missing content ---
+
+TEST_F(EnemyTest, WalkingAndWaitingKindsLeftBehindAreRemoved) {
+  struct Case {
+    const char* prefab;
+    float behind;  // the monkey's lead over the enemy
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {"EnemySpider", 9, true},       {"EnemySpider", 5, false},       {"EnemyNative", 9, true},
+      {"EnemyNative", 5, false},      {"EnemyMole", 9, true},          {"EnemyMole", 5, false},
+      {"EnemyRollingStone", 9, true}, {"EnemyRollingStone", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prefab) + " " + std::to_string(c.behind));
+    TearDown();
+    SetUp();
+    World();
+    Enemy* e = Place(c.prefab, {-c.behind, 3});
+    e->activeDistance = 12;
+    e->deactiveDistance = 8;
+    e->speedRun = 0;
+    vp::Handle<vp::GameObject> h(e->gameObject());
+    Begin(false);
+    Step(3);
+    EXPECT_EQ(!h, c.removed);
+  }
+}
+
+TEST_F(EnemyTest, WaveCloseBehindTheMonkeyStopsCreeping) {
+  World();
+  vp::GameObject* cam = engine().CreateGameObject("Camera");
+  cam->AddComponent<vp::Camera>();
+  Begin(false);
+  Enemy* wave = Place("EnemyWave", {-1.5f, 0});
+  wave->deactiveDistance = 2;
+  Step();
+  wave->WaveTeleport(3, 2);
+  EXPECT_FLOAT_EQ(wave->speedAddValue(), 0.4f);
+  Step();
+  EXPECT_FLOAT_EQ(wave->speedAddValue(), 0);
+}
+
+TEST_F(EnemyTest, EnemiesWithoutTheirPiecesStillWakeAndHandleContacts) {
+  for (int k = 0; k < 10; ++k) {
+    auto type = static_cast<EnemyType>(k);
+    SCOPED_TRACE(std::string(vpEnumName(type)));
+    TearDown();
+    SetUp();
+    World();
+    vp::GameObject* go = engine().CreateGameObject("Bare");
+    go->transform().SetPosition({1, 0.5f});
+    Enemy* e = go->AddComponent<Enemy>();
+    e->enemyType = type;
+    e->activeDistance = 2;
+    e->deactiveDistance = 50;
+    vp::Handle<Enemy> h(e);
+    Begin(false);
+    Seconds(1);
+    ASSERT_TRUE(h);
+    monkey->usingProtect = true;
+    e->PlayerThowHandle();
+    Seconds(1);
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(Dead());
+    EXPECT_EQ(e->wasEnable, type != EnemyType::Wave);
+  }
+}
+
 // --- the stand-alone runner ---
 
 TEST_F(EnemyTest, BotControllerSetsGravityAndTestsTheGround) {
