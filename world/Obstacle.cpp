@@ -253,8 +253,9 @@ void Obstacle::PlayAndHide(const std::string& name) {
 void Obstacle::Kill(const std::string& type) {
   PlayerController* p = Player();
   if (!p) return;
-  TraceContact("killed");
   p->Dead(type);
+  // Dead's own rules (lucky charm, a ride taking the hit) may have saved the monkey.
+  TraceContact(p->playerStates == PlayerStates::Dead ? "killed" : "survived");
 }
 
 void Obstacle::TraceContact(std::string_view what) const {

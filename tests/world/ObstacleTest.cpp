@@ -516,6 +516,26 @@ TEST_F(ObstacleTest, RiverByRideAndWaterBounce) {
   }
 }
 
+TEST_F(ObstacleTest, RiverSmashedByARideStillDrownsTheMonkeyAndSplashesWhereItIs) {
+  World();
+  Obstacle* river = Place("ObstacleRiver", {3, -1});
+  river->fxShattered = vp::PrefabRef{"DemoCrate"};
+  river->timeDestroy = 0;
+  Start();
+  monkeyGo->transform().SetPosition({4.5f, 0.9f});
+  river->Explode();
+  EXPECT_TRUE(Dead());
+  vp::GameObject* fx = engine().Find("DemoCrate");
+  ASSERT_NE(fx, nullptr);
+  EXPECT_NEAR(fx->transform().position().x, 4.5f, 1e-4f);
+  EXPECT_NEAR(fx->transform().position().y, -3.3f, 1e-4f);
+  auto* water = river->GetComponent<vp::Collider2D>();
+  EXPECT_TRUE(water->isTrigger());
+  EXPECT_TRUE(water->enabled()) << "a river keeps its collider";
+  Seconds(1.1);
+  EXPECT_FALSE(water->isTrigger());
+}
+
 TEST_F(ObstacleTest, BridgeFallsAwayOnlyWhenStoodOn) {
   World();
   Obstacle* bridge = Place("ObstacleBridgeCollapsed", {8, 0});
