@@ -552,6 +552,21 @@ TEST_F(ObstacleTest, BridgeFallsAwayOnlyWhenStoodOn) {
   EXPECT_FALSE(go) << "destroyed 1.5 s after the contact";
 }
 
+TEST_F(ObstacleTest, BridgeOverAGapGivesWayUnderTheRunningMonkey) {
+  // Ground ends at x = 3; the bridge spans the gap beyond it, its deck level with the ground.
+  Build(0, -20, 3);
+  monkeyGo->SetTag("Player");
+  AddDataManager();
+  Obstacle* bridge = Place("ObstacleBridgeCollapsed", {4.25f, 0});
+  vp::Handle<vp::GameObject> go(bridge->gameObject());
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return bridge->wasEnable(); }, 2)) << "stood on through the physics";
+  EXPECT_GT(monkey->transform().position().x, 2.5f);
+  ASSERT_TRUE(StepUntil([&] { return !go; }, 2));
+  EXPECT_TRUE(StepUntil([&] { return monkey->transform().position().y < -1; }, 2))
+      << "nothing left to stand on";
+}
+
 TEST_F(ObstacleTest, SwitchShattersAndRemovesItselfAfterItsDelay) {
   World();
   Obstacle* sw = Place("ObstacleSwitch", {8, 0});
