@@ -45,6 +45,11 @@ void Obstacle::Serialize(vp::Fields& f) {
 
 void Obstacle::Awake() {
   if (auto* a = GetComponent<AnimationControl>()) animator_ = a;
+  if (vpEnumName(obstacleType).empty()) {
+    vp::Log::Error("obstacle \"", gameObject()->name(), "\": unknown obstacleType ",
+                   static_cast<int>(obstacleType), "; it acts as plain ground");
+    obstacleType = ObstacleType::Forceground;
+  }
 }
 
 AnimationControl* Obstacle::animator() const {

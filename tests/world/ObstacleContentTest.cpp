@@ -132,6 +132,19 @@ TEST_F(ObstacleContentTest, ComponentReadsItsSceneValuesByName) {
   EXPECT_EQ(defaults.missionType, MISSION_TYPE::None);
 }
 
+TEST_F(ObstacleContentTest, AnOutOfRangeTypeFromDataActsAsPlainGround) {
+  vp::Json node =
+      vp::Json::parse(R"({"name": "Odd", "components": [{"type": "Obstacle", "obstacleType": 42}]})");
+  engine().BeginConstruction();
+  vp::GameObject* go = vp::SceneLoader::BuildObject(node, nullptr, "test");
+  engine().EndConstruction();
+  ASSERT_NE(go, nullptr);
+  auto* o = go->GetComponent<Obstacle>();
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->obstacleType, ObstacleType::Forceground);
+  EXPECT_EQ(o->TypeName(), "Forceground");
+}
+
 TEST_F(ObstacleContentTest, EveryKindHasAPrefabWithItsLayerCollidersSoundAndAnimations) {
   ASSERT_EQ(Kinds().size(), 20u);
   engine().BeginConstruction();
