@@ -210,11 +210,13 @@ TEST_F(EnemyTest, RollingStoneFromAboveDoesNothingButItsTriggerKillsFromTheSide)
     bool shield;
     bool dies;
     bool stoneStillActive;
+    bool withFront = true;  // the trigger on its front
   };
   const std::vector<Case> cases = {
       {"landing on top", {5.2f, 3.2f}, false, false, true},
       {"running into the front", {0, 0.9f}, false, true, false},
       {"running into the front shielded", {0, 0.9f}, true, false, false},
+      {"head-on into the solid body", {0, 0.9f}, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,16 +227,29 @@ TEST_F(EnemyTest, RollingStoneFromAboveDoesNothingButItsTriggerKillsFromTheSide)
     Enemy* stone = Place("EnemyRollingStone", {6, 0});
     stone->speedRun = 0;
     stone->missionType = MISSION_TYPE::Kill_Koong;
+    ChildOf(stone, 1)->SetActive(c.withFront);
     Begin();
     TrackMission(MISSION_TYPE::Kill_Koong);
     if (c.shield) monkey->usingProtect = true;
-    Seconds(2);
+    // What the monkey meets: the top of the solid body, its front trigger, or the body head-on.
+    vp::Collider2D* met = stone->GetComponent<vp::Collider2D>();
+    if (c.monkeyAt.y < 2 && c.withFront) met = ChildOf(stone, 1)->GetComponent<vp::Collider2D>();
+    bool touched = false;
+    for (int i = 0; i < 200; ++i) {
+      Step();
+      touched = touched || collider->IsTouching(*met);
+    }
+    EXPECT_TRUE(touched);
     EXPECT_EQ(Dead(), c.dies);
     EXPECT_EQ(stone->isEnabled && !stone->wasEnable, c.stoneStillActive);
     if (!c.stoneStillActive) {
       EXPECT_TRUE(AllTriggers(stone));
     }
     EXPECT_EQ(MissionCount(MISSION_TYPE::Kill_Koong), c.shield ? 1 : 0);
+    // Only the solid head-on contact bursts the stone by itself.
+    if (!c.withFront) {
+      EXPECT_EQ(stone->animator->current(), "explode");
+    }
   }
 }
 
