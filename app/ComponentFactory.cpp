@@ -10,6 +10,10 @@
 #include "platform/ui/UIComponents.h"
 #include "play/PlayComponents.h"
 #include "run/RunComponents.h"
+#include "world/EnemyComponents.h"
+#include "world/ItemComponents.h"
+#include "world/ObstacleComponents.h"
+#include "world/Sparepart.h"
 
 namespace vp {
 
@@ -30,6 +34,10 @@ void RegisterAllComponents() {
   RegisterCoreComponents();
   RegisterRunComponents();
   RegisterPlayComponents();
+  RegisterItemComponents();
+  RegisterObstacleComponents();
+  RegisterEnemyComponents();
+  RegisterSparepartComponents();
 }
 
 }  // namespace vp
