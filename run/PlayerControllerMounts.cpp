@@ -88,10 +88,8 @@ void PlayerController::ChangeToSkateboard() {
 }
 
 void PlayerController::ChangeToFlyingCarpet() {
-  if (playerStates == PlayerStates::Surf) {
-    surfEnd_.Stop();
-    SetVelocity(oldV);
-  }
+  // The surf's own end still runs; only its speed gives way to the carpet's.
+  if (playerStates == PlayerStates::Surf) SetVelocity(oldV);
   StartRideCommon(usingFlyingCarpet, flyingCarpet, carpetEnd_, flyingTime, ItemType::FlyingCarpet, fAddSpeed,
                   [this] { CancelFlyingCarpet(false, false); });
   PlayAnim("flying_carpet", true, 1);

@@ -408,3 +408,37 @@ TEST_F(RideTest, TheRideMusicFollowsTheRideUnlessOverridden) {
 }
 
 }  // namespace
+
+namespace {
+
+class RideSurfTest : public RideTest {};
+
+TEST_F(RideSurfTest, ACarpetTakenWhileSurfingRestoresThePreSurfSpeedAndTheSurfStillEnds) {
+  BuildWithRides();
+  monkey->flyingTime = 5;
+  monkey->Jump();
+  Step(5);
+  float before = body->velocity().y;
+  monkey->Surf(true);
+  monkey->ChangeToFlyingCarpet();
+  EXPECT_FLOAT_EQ(vy(), before) << "the velocity from before the surf";
+  Seconds(monkey->timeSuft + 0.1);
+  EXPECT_NE(monkey->playerStates, PlayerStates::Surf);
+  EXPECT_TRUE(monkey->usingFlyingCarpet);
+}
+
+TEST_F(RideSurfTest, NoSurfOnTheCarpetOrThePogo) {
+  for (bool carpet : {true, false}) {
+    TearDown();
+    SetUp();
+    BuildWithRides();
+    if (carpet)
+      monkey->ChangeToFlyingCarpet();
+    else
+      monkey->ChangeToPogo();
+    monkey->Surf(true);
+    EXPECT_NE(monkey->playerStates, PlayerStates::Surf);
+  }
+}
+
+}  // namespace
