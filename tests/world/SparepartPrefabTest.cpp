@@ -3,8 +3,11 @@
 // the monkey relies on (the shield's bubble, the pogo's landing puff).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -12,8 +15,13 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SkeletonRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "world/Sparepart.h"
 
 namespace {
@@ -98,6 +106,77 @@ TEST_F(SparepartPrefabTest, TheShieldsFirstChildIsItsBubbleAndThePogosIsAHiddenP
   EXPECT_TRUE(shield->CompareTag("Protect")) << "bushes know the shield by its tag";
   ASSERT_GE(pogo->transform().children().size(), 2u);
   EXPECT_FALSE(pogo->transform().children().front()->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Each ride on the monkey in its riding pose draws both; VP_KEEP_SHOTS keeps one picture per ride.
+TEST_F(SparepartPrefabTest, EachRideDrawsOnTheMonkeyInItsPose) {
+  struct Case {
+    const char* prefab;
+    const char* animation;
+  };
+  const Case cases[] = {
+      {"RideSkateboard", "windsurfing"},
+      {"RideFlyingCarpet", "flying_carpet"},
+      {"RideRhino", "monkey_riding"},
+      {"RideBoar", "monkey_riding"},
+      {"RidePogo", "pogo stick"},
+      {"RideBird", "monkey_riding_bird"},
+      {"RideParachute", "fly"},
+      {"RideJetpack", "jetpack"},
+      {"RideShield", "run"},
+      {"RideMagnet", "run"},
+  };
+  static bool registered = false;
+  if (!registered) {
+    vp::RegisterSkeletonComponents();
+    registered = true;
+  }
+  vp::Engine& engine = vp::Engine::Get();
+  engine.BeginConstruction();
+  auto* cam = engine.CreateGameObject("Camera")->AddComponent<vp::Camera>();
+  cam->orthographicSize = 2.2f;
+  cam->backgroundColor = {0.66f, 0.89f, 0.84f, 1};
+  cam->transform().SetPosition({0, 0.9f});
+  vp::GameObject* monkey = engine.CreateGameObject("Monkey");
+  vp::GameObject* art = engine.CreateGameObject("Art", &monkey->transform());
+  art->transform().SetLocalScale({1.3f, 1.3f});
+  auto* skeleton = art->AddComponent<vp::SkeletonAnimation>();
+  skeleton->skeletonDataName = "Monkey";
+  art->AddComponent<vp::SkeletonRenderer>()->sortingOrder = 2;
+  std::vector<vp::GameObject*> rides;
+  for (const Case& c : cases) {
+    vp::GameObject* ride = vp::Instantiate(vp::PrefabRef{c.prefab}, &monkey->transform());
+    ASSERT_NE(ride, nullptr) << c.prefab;
+    rides.push_back(ride);
+  }
+  engine.EndConstruction();
+  auto* rs = engine.System<vp::RenderSystem>();
+  rs->SetResolution(480, 480);
+  auto file = std::filesystem::temp_directory_path() / "vp-ride-on-monkey.png";
+  int alone = 0;
+  {
+    for (vp::GameObject* r : rides) r->SetActive(false);
+    engine.Step(0.02);
+    ASSERT_TRUE(rs->SaveFrame(file.string()));
+    alone = rs->lastStats().quads;
+  }
+  for (size_t i = 0; i < rides.size(); ++i) {
+    SCOPED_TRACE(cases[i].prefab);
+    for (size_t j = 0; j < rides.size(); ++j) rides[j]->SetActive(i == j);
+    skeleton->SetAnimation(cases[i].animation, true);
+    engine.Step(0.1);
+    ASSERT_TRUE(rs->SaveFrame(file.string()));
+    EXPECT_GT(rs->lastStats().quads, alone) << "the ride adds its pictures";
+    if (std::getenv("VP_KEEP_SHOTS"))
+      std::filesystem::copy_file(
+          file, std::filesystem::temp_directory_path() / ("vp-" + std::string(cases[i].prefab) + ".png"),
+          std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace
