@@ -1,5 +1,7 @@
 // The monkey's rides: starts and ends with their timers, hops and shields, restarts, the
 // collision credits, the bird's pick-up flight, the jetpack, the pogo, the vines and the resets.
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -439,6 +441,67 @@ TEST_F(RideSurfTest, NoSurfOnTheCarpetOrThePogo) {
     monkey->Surf(true);
     EXPECT_NE(monkey->playerStates, PlayerStates::Surf);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The board's own skeleton, written for the test: a 0.4 s trick each way and its ground looks.
+class RideTrickTest : public RideTest {
+ protected:
+  void SetUp() override {
+    RideTest::SetUp();
+    std::ifstream in(std::string(VP_TEST_FIXTURES) + "/fixtures/Skeletons/TestMonkey.json");
+    vp::Json data = vp::Json::parse(in);
+    vp::Json trick = {
+        {"bones", {{"body", {{"rotate", {{{"time", 0}, {"angle", 0}}, {{"time", 0.4}, {"angle", 360}}}}}}}}};
+    data["animations"] = {{"xoay1", trick},
+                          {"xoay2", trick},
+                          {"jump", vp::Json::object()},
+                          {"water", vp::Json::object()},
+                          {"ground", vp::Json::object()}};
+    std::filesystem::create_directories(dir_ / "assets/Skeletons");
+    std::ofstream(dir_ / "assets/Skeletons/TestBoard.json") << data.dump();
+    vp::Paths::SetAssetRoots({(dir_ / "assets").string(), std::string(VP_TEST_FIXTURES) + "/fixtures",
+                              VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
+  }
+  // The skateboard with its deck (first child) and its own animation player.
+  void BuildBoard() {
+    Build();
+    AddDataManager();
+    board = engine().CreateGameObject("Skateboard", &monkeyGo->transform());
+    deck = engine().CreateGameObject("Deck", &board->transform());
+    auto* s = deck->AddComponent<vp::SkeletonAnimation>();
+    s->skeletonDataName = "TestBoard";
+    boardAnim = board->AddComponent<AnimationControl>();
+    boardAnim->isPlayer = true;  // carried by the monkey: always on
+    boardAnim->skeletonAnimation = s;
+    board->SetActive(false);
+    monkey->skateboard = board;
+    Begin();
+    Land();
+  }
+  vp::GameObject* board = nullptr;
+  vp::GameObject* deck = nullptr;
+  AnimationControl* boardAnim = nullptr;
+};
+
+TEST_F(RideTrickTest, AJumpOnTheBoardPlaysATrickDipsTheDeckAndLandsOnItsGroundLook) {
+  BuildBoard();
+  monkey->ChangeToSkateboard();
+  Step();
+  monkey->Jump();
+  EXPECT_TRUE(boardAnim->current() == "xoay1" || boardAnim->current() == "xoay2") << boardAnim->current();
+  Seconds(0.35);
+  EXPECT_LT(deck->transform().localPosition().y, -0.15f) << "the deck dips during the trick";
+  Seconds(0.1);
+  EXPECT_EQ(boardAnim->current(), "jump") << "still airborne after the trick";
+  Seconds(0.5);
+  EXPECT_NEAR(deck->transform().localPosition().y, 0, 0.02f) << "the deck is back";
+  Land();
+  Step();
+  EXPECT_EQ(boardAnim->current(), "ground");
 }
 
 }  // namespace
