@@ -58,7 +58,7 @@ TEST_F(SparepartPrefabTest, EveryRideObjectLoadsWithItsLayerHandlerAndPictures) 
       {"RideBoar", "Transform", ItemType::Boar, true, true},
       {"RideShield", "Transform", ItemType::Protect, true, false},
       {"RideMagnet", "Transform", ItemType::Magnet, true, false},
-      {"RidePogo", "Transform", ItemType::None, false, false},
+      {"RidePogo", "Transform", ItemType::None, false, true},
       {"RideBird", "Transform", ItemType::None, false, false},
       {"RideParachute", "Default", ItemType::None, false, false},
       {"RideJetpack", "Default", ItemType::None, false, false},

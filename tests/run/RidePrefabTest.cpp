@@ -1,0 +1,86 @@
+// The ride objects on the monkey as the game builds them (the monkey and ride prefabs): a board
+// or a mount holds the monkey up while its body collider is off, and the monkey still stands on
+// the ground by its own ground test.
+#include <string>
+
+#include "platform/core/SceneLoader.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "run/RunComponents.h"
+#include "tests/run/RunFixture.h"
+#include "world/Sparepart.h"
+
+namespace {
+
+class RidePrefabTest : public RunFixture {
+ protected:
+  void SetUp() override {
+    RunFixture::SetUp();
+    vp::SceneLoader::ClearCache();
+    static bool registered = false;
+    if (!registered) {
+      vp::RegisterPhysicsComponents();
+      vp::RegisterRenderComponents();
+      vp::RegisterSkeletonComponents();
+      RegisterRunComponents();
+      RegisterSparepartComponents();
+      registered = true;
+    }
+  }
+  // The monkey prefab standing on a long ground box, its rides attached as the monkey prefab's
+  // children would be.
+  void BuildFromPrefabs() {
+    engine().BeginConstruction();
+    Box("Ground", {90, -0.5f}, {220, 1})->SetTag("Ground");
+    monkeyGo = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
+    ASSERT_NE(monkeyGo, nullptr);
+    monkey = monkeyGo->GetComponent<PlayerController>();
+    body = monkeyGo->GetComponent<vp::Rigidbody2D>();
+    auto ride = [&](const char* prefab) {
+      vp::GameObject* go = vp::Instantiate(vp::PrefabRef{prefab}, &monkeyGo->transform());
+      go->SetActive(false);
+      return vp::Handle<vp::GameObject>(go);
+    };
+    monkey->skateboard = ride("RideSkateboard");
+    monkey->Rhino = ride("RideRhino");
+    monkey->Boar = ride("RideBoar");
+    AddDataManager();
+    engine().EndConstruction();
+    Step();
+    monkey->playerStates = PlayerStates::Run;
+  }
+};
+
+TEST_F(RidePrefabTest, BoardsAndMountsCarryTheMonkeyOnTheGround) {
+  struct Case {
+    const char* ride;
+    void (PlayerController::*start)();
+    float lift;  // how high the ride holds the monkey's feet
+  };
+  for (const Case& c : {Case{"skateboard", &PlayerController::ChangeToSkateboard, 0.1f},
+                        Case{"rhino", &PlayerController::ChangeToRhino, 0.9f},
+                        Case{"boar", &PlayerController::ChangeToBoar, 0.75f}}) {
+    SCOPED_TRACE(c.ride);
+    TearDown();
+    SetUp();
+    BuildFromPrefabs();
+    Seconds(0.5);
+    ASSERT_TRUE(monkey->isGrounded());
+    (monkey->*c.start)();
+    Seconds(0.5);  // settle on the ride
+    float x = monkey->transform().position().x;
+    int grounded = 0;
+    for (int i = 0; i < 100; ++i) {
+      Step();
+      grounded += monkey->isGrounded() ? 1 : 0;
+    }
+    EXPECT_EQ(grounded, 100) << "the ground test reaches the ground from the ride";
+    EXPECT_EQ(monkey->playerStates, PlayerStates::Run);
+    EXPECT_GT(monkey->transform().position().x - x, 4) << "and it runs on";
+    EXPECT_GT(monkey->transform().position().y, c.lift) << "held up, not sunk into the ground";
+    EXPECT_LT(monkey->transform().position().y, c.lift + 0.2f);
+  }
+}
+
+}  // namespace
