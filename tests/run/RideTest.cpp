@@ -505,3 +505,47 @@ TEST_F(RideTrickTest, AJumpOnTheBoardPlaysATrickDipsTheDeckAndLandsOnItsGroundLo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RideSurfTest, SurfLengthAndJetpackFlameWithAndWithoutTheJetpack) {
+  struct Case {
+    bool jetpack;
+    double seconds;
+  };
+  for (const Case& c : {Case{false, 1.0}, Case{true, 1.5}}) {
+    SCOPED_TRACE(c.jetpack);
+    TearDown();
+    SetUp();
+    BuildWithRides();
+    monkey->jetpackTime = 10;
+    if (c.jetpack) {
+      monkey->ChangeToJetPack();
+      Seconds(0.2);
+    }
+    for (int i = 0; i < 4; ++i) monkey->EatBanana();
+    monkey->Surf(false);
+    ASSERT_NE(monkey->playerStates, PlayerStates::Surf) << "4 of 5 bananas";
+    monkey->EatBanana();
+    monkey->Surf(false);
+    ASSERT_EQ(monkey->playerStates, PlayerStates::Surf);
+    EXPECT_EQ(monkey->sBananaCountValue(), 0) << "the gauge empties";
+    Step();
+    if (c.jetpack) {
+      EXPECT_TRUE(monkey->SuftjetpackEffect->activeSelf());
+      EXPECT_FALSE(monkey->jetpackEffect->activeSelf());
+    }
+    int frames = 0;
+    while (monkey->playerStates == PlayerStates::Surf && frames < 500) {
+      Step();
+      ++frames;
+    }
+    EXPECT_NEAR((frames + 1) * kFrame, c.seconds, 0.03);
+    if (c.jetpack) {
+      Step();
+      EXPECT_TRUE(monkey->jetpackEffect->activeSelf()) << "the normal flame is back";
+    }
+  }
+}
+
+}  // namespace
