@@ -206,6 +206,7 @@ class PlayerController : public vp::Component {
   void ShowBodyCollider(bool show);
   void SetSortingOrder(int order);
   void HandleTrigger(vp::Collider2D& other);
+  bool OwnContact(const vp::Collider2D& other) const;
   void FinishAfterDelay();
   void DeathAnimationEnded(const std::string& type);
   void DoRevival();

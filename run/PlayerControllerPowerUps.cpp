@@ -177,11 +177,27 @@ void PlayerController::HandleTrigger(vp::Collider2D& other) {
   const std::string& tag = other.tag();
   if (tag.empty() || tag == "Untagged") return;
   if (tag != "Dead" && tag != "EndGame") return;
+  // The magnet's area and the shield's bubble report their contacts here too (they ride on the
+  // monkey's body); only the monkey itself and the rides it stands on meet a deadly area.
+  if (!OwnContact(other)) return;
   vp::Trace::Event("contact", {{"with", other.gameObject()->name()}, {"tag", tag}});
   if (tag == "Dead")
     Dead("");
   else
     FinishLevel();
+}
+
+bool PlayerController::OwnContact(const vp::Collider2D& other) const {
+  auto touches = [&](const vp::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    for (vp::Collider2D* c : go->GetComponents<vp::Collider2D>())
+      if (c->enabled() && c->IsTouching(other)) return true;
+    return false;
+  };
+  if (touches(gameObject())) return true;
+  for (const vp::Handle<vp::GameObject>* ride : {&skateboard, &flyingCarpet, &Rhino, &Boar, &Pogo})
+    if (touches(ride->Get())) return true;
+  return false;
 }
 
 void PlayerController::Dead(const std::string& type) {

@@ -84,3 +84,29 @@ TEST_F(RidePrefabTest, BoardsAndMountsCarryTheMonkeyOnTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RidePrefabTest, TheMagnetsAreaDoesNotTakeTheMonkeyIntoADeadlyArea) {
+  engine().BeginConstruction();
+  Box("Ground", {90, -0.5f}, {220, 1})->SetTag("Ground");
+  // A deadly area under the ground, in reach of the magnet's area but not of the monkey.
+  vp::GameObject* pit = Box("Pit", {6, -2.2f}, {4, 2}, "Default");
+  pit->GetComponent<vp::BoxCollider2D>()->SetIsTrigger(true);
+  pit->SetTag("Dead");
+  monkeyGo = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
+  monkey = monkeyGo->GetComponent<PlayerController>();
+  monkey->magnet = vp::Instantiate(vp::PrefabRef{"RideMagnet"}, &monkeyGo->transform());
+  monkey->magnet->SetActive(false);
+  AddDataManager();
+  engine().EndConstruction();
+  Step();
+  monkey->playerStates = PlayerStates::Run;
+  monkey->magnetTime = 10;
+  monkey->UsingMagnet();
+  Seconds(2.5);  // past the pit
+  EXPECT_GT(monkey->transform().position().x, 9);
+  EXPECT_NE(monkey->playerStates, PlayerStates::Dead);
+}
+
+}  // namespace
