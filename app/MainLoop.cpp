@@ -28,8 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 std::string FirstScene(const AppOptions& o) {
   if (!o.scene.empty()) return o.scene;
-  for (const char* s : {"Boot", "PresentationDemo", "EngineDemo"})
-    if (Resources::Exists(std::string("Scenes/") + s)) return s;
   return "Boot";
 }
 
@@ -86,7 +84,10 @@ int RunApp(const AppOptions& o) {
 
   std::string first = FirstScene(o);
   if (o.tutorial) Log::Error("--tutorial: the tutorial scene is not in this build yet; starting normally");
-  std::string run = PrepareRun(o.level, o.endless, o.bot);
+  // Until the menus exist, a plain start goes straight into level 1.
+  int level = o.level;
+  if (o.scene.empty() && level == 0 && !o.endless && !Resources::Exists("Scenes/Boot")) level = 1;
+  std::string run = PrepareRun(level, o.endless, o.bot);
   if (!run.empty() && o.scene.empty()) first = run;
   if (!engine.LoadSceneNow(first)) {
     Log::Error("cannot start: scene \"", first, "\" did not load");
