@@ -120,7 +120,7 @@ void Sparepart::Solid(const vp::Collision2D& contact) {
 void Sparepart::SkateboardSolid(PlayerController& p, const vp::Collision2D& contact) {
   vp::GameObject* other = contact.gameObject;
   auto* obstacle = other->GetComponent<Obstacle>();
-  auto* enemy = other->GetComponent<Enemy>();
+  auto* enemy = other->GetComponentInParent<Enemy>();
   bool ground = other->CompareTag("Ground");
   bool water = other->CompareTag("Water");
   if ((ground || IsWall(obstacle) || enemy) &&
@@ -212,7 +212,7 @@ void Sparepart::OnTriggerEnter2D(vp::Collider2D& other) {
 void Sparepart::SkateboardTrigger(PlayerController& p, vp::Collider2D& other) {
   vp::GameObject* go = other.gameObject();
   auto* obstacle = go->GetComponent<Obstacle>();
-  auto* enemy = go->GetComponent<Enemy>();
+  auto* enemy = go->GetComponentInParent<Enemy>();
   if (!(go->CompareTag("Ground") || IsWall(obstacle) || IsActive(enemy))) return;
   if (!obstacle && !enemy) return;
   if ((obstacle && obstacle->obstacleType != ObstacleType::River) || IsRollingStone(enemy)) {
@@ -250,7 +250,7 @@ void Sparepart::SkateboardTrigger(PlayerController& p, vp::Collider2D& other) {
 void Sparepart::CarpetTrigger(PlayerController& p, vp::Collider2D& other) {
   vp::GameObject* go = other.gameObject();
   auto* obstacle = go->GetComponent<Obstacle>();
-  auto* enemy = go->GetComponent<Enemy>();
+  auto* enemy = go->GetComponentInParent<Enemy>();
   if (!IsWall(obstacle) && !enemy) return;
   if (obstacle) {
     bool credit = p.counterWObstacle > 0;
@@ -280,7 +280,7 @@ void Sparepart::CarpetTrigger(PlayerController& p, vp::Collider2D& other) {
 void Sparepart::HeavyTrigger(PlayerController& p, vp::Collider2D& other) {
   vp::GameObject* go = other.gameObject();
   auto* obstacle = go->GetComponent<Obstacle>();
-  auto* enemy = go->GetComponent<Enemy>();
+  auto* enemy = go->GetComponentInParent<Enemy>();
   if (obstacle && !IsBouncy(obstacle)) {
     Smash(obstacle);  // at no cost
     Trace(itemType, go, "smashed");
@@ -310,7 +310,7 @@ void Sparepart::MagnetTrigger(vp::Collider2D& other) {
 void Sparepart::ShieldTrigger(vp::Collider2D& other) {
   vp::GameObject* go = other.gameObject();
   auto* obstacle = go->GetComponent<Obstacle>();
-  auto* enemy = go->GetComponent<Enemy>();
+  auto* enemy = go->GetComponentInParent<Enemy>();
   if (obstacle && !IsBouncy(obstacle)) {
     Smash(obstacle);
     Trace(itemType, go, "smashed");

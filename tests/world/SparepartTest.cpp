@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../run/RunFixture.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "world/Enemy.h"
 #include "world/Item.h"
@@ -203,6 +204,24 @@ TEST_F(SparepartTest, ARhinoWithEnemyCreditSmashesANativeAndHopsOffWithoutItDies
     EXPECT_EQ(Hopped(jumps), level == 3);
     EXPECT_EQ(Dead(), level == 0) << "without credit the native meets the monkey";
   }
+}
+
+// Several enemies keep their colliders on a child (the spider's body, the mole's hit box): a
+// contact with that child is a contact with the enemy.
+TEST_F(SparepartTest, AnEnemyMetThroughAChildColliderCountsAsThatEnemy) {
+  World();
+  Enemy* native = AddEnemy(EnemyType::Native);
+  vp::GameObject* hitBox = engine().CreateGameObject("HitBox", &native->transform());
+  hitBox->AddComponent<vp::BoxCollider2D>()->SetSize({1, 1});
+  hitBox->SetLayer(native->gameObject()->layer());
+  Start();
+  Modules::levelRhino() = 3;
+  monkey->ChangeToRhino();
+  int jumps = monkey->jumpCount;
+  PartOf(monkey->Rhino)->OnTriggerEnter2D(*hitBox->GetComponent<vp::Collider2D>());
+  EXPECT_TRUE(native->wasEnable);
+  EXPECT_TRUE(Hopped(jumps));
+  EXPECT_FALSE(Dead());
 }
 
 TEST_F(SparepartTest, TheRhinoAndTheShieldSmashHardObstaclesAndPassBouncyOnes) {
