@@ -1,0 +1,25 @@
+#include "world/AmbientComponents.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "world/CSCObjectPool.h"
+#include "world/ColiderCheck.h"
+#include "world/ColliderDetect.h"
+#include "world/EffectorPassThrough.h"
+#include "world/ambient/DisableMe.h"
+#include "world/ambient/DisableObject.h"
+
+namespace {
+template <class T>
+void Add(const char* name) {
+  if (!vp::ComponentRegistry::Has(name)) vp::ComponentRegistry::Register<T>(name);
+}
+}  // namespace
+
+void RegisterAmbientComponents() {
+  Add<CSCObjectPool>("CSCObjectPool");
+  Add<EffectorPassThrough>("EffectorPassThrough");
+  Add<ColiderCheck>("ColiderCheck");
+  Add<ColliderDetect>("ColliderDetect");
+  Add<DisableMe>("DisableMe");
+  Add<DisableObject>("DisableObject");
+}
