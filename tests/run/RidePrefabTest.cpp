@@ -55,19 +55,20 @@ class RidePrefabTest : public RunFixture {
 TEST_F(RidePrefabTest, BoardsAndMountsCarryTheMonkeyOnTheGround) {
   struct Case {
     const char* ride;
-    void (PlayerController::*start)();
+    void (*start)(PlayerController&);
     float lift;  // how high the ride holds the monkey's feet
   };
-  for (const Case& c : {Case{"skateboard", &PlayerController::ChangeToSkateboard, 0.1f},
-                        Case{"rhino", &PlayerController::ChangeToRhino, 0.9f},
-                        Case{"boar", &PlayerController::ChangeToBoar, 0.75f}}) {
+  // Plain functions rather than member pointers: UBSan in GCC 12 misreads calls through those.
+  for (const Case& c : {Case{"skateboard", [](PlayerController& p) { p.ChangeToSkateboard(); }, 0.1f},
+                        Case{"rhino", [](PlayerController& p) { p.ChangeToRhino(); }, 0.9f},
+                        Case{"boar", [](PlayerController& p) { p.ChangeToBoar(); }, 0.75f}}) {
     SCOPED_TRACE(c.ride);
     TearDown();
     SetUp();
     BuildFromPrefabs();
     Seconds(0.5);
     ASSERT_TRUE(monkey->isGrounded());
-    (monkey->*c.start)();
+    c.start(*monkey);
     Seconds(0.5);  // settle on the ride
     float x = monkey->transform().position().x;
     int grounded = 0;

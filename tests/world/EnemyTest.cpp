@@ -235,20 +235,30 @@ TEST_F(EnemyTest, RollingStoneFromAboveDoesNothingButItsTriggerKillsFromTheSide)
     vp::Collider2D* met = stone->GetComponent<vp::Collider2D>();
     if (c.monkeyAt.y < 2 && c.withFront) met = ChildOf(stone, 1)->GetComponent<vp::Collider2D>();
     bool touched = false;
+    // The stone may be removed during the run (burst, or left behind): read it through a handle.
+    vp::Handle<Enemy> alive(stone);
+    vp::Handle<vp::Collider2D> metHandle(met);
+    std::string lastAnimation;
+    bool smashed = false, triggersWhenSmashed = false;
     for (int i = 0; i < 200; ++i) {
       Step();
-      touched = touched || collider->IsTouching(*met);
+      touched = touched || (metHandle && collider->IsTouching(*metHandle));
+      if (alive && alive->animator) lastAnimation = alive->animator->current();
+      if (alive && !smashed && (!alive->isEnabled || alive->wasEnable)) {
+        smashed = true;
+        triggersWhenSmashed = AllTriggers(alive.Get());
+      }
     }
     EXPECT_TRUE(touched);
     EXPECT_EQ(Dead(), c.dies);
-    EXPECT_EQ(stone->isEnabled && !stone->wasEnable, c.stoneStillActive);
+    EXPECT_EQ(!smashed, c.stoneStillActive);
     if (!c.stoneStillActive) {
-      EXPECT_TRUE(AllTriggers(stone));
+      EXPECT_TRUE(triggersWhenSmashed);
     }
     EXPECT_EQ(MissionCount(MISSION_TYPE::Kill_Koong), c.shield ? 1 : 0);
     // Only the solid head-on contact bursts the stone by itself.
     if (!c.withFront) {
-      EXPECT_EQ(stone->animator->current(), "explode");
+      EXPECT_EQ(lastAnimation, "explode");
     }
   }
 }
