@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "play/PagePlay.h"
 #include "run/Autopilot.h"
+#include "run/GroundController.h"
 #include "run/PlayerController.h"
 
 namespace {
@@ -47,6 +48,14 @@ std::string PrepareRun(int level, bool endless, bool bot) {
     r["stars"] = page ? page->numStarNow : 0;
     r["deaths"] = page ? page->deaths() : 0;
   };
+  if (bot) {
+    // Any run scene: "Play", or a fixture scene built on it (it carries the ground strip).
+    e.sceneLoaded.push_back([](vp::Scene& s) {
+      if (s.name() != SencesName::Play && !GroundController::Instance) return;
+      vp::GameObject* go = vp::Engine::Get().CreateGameObject("Autopilot");
+      go->AddComponent<Autopilot>();
+    });
+  }
   if (!endless && level <= 0) return "";
   if (endless) {
     Modules::runEndless = true;
@@ -59,13 +68,6 @@ std::string PrepareRun(int level, bool endless, bool bot) {
     }
     Modules::runEndless = false;
     Modules::levelRun = level;
-  }
-  if (bot) {
-    e.sceneLoaded.push_back([](vp::Scene& s) {
-      if (s.name() != SencesName::Play) return;
-      vp::GameObject* go = vp::Engine::Get().CreateGameObject("Autopilot");
-      go->AddComponent<Autopilot>();
-    });
   }
   return SencesName::Play;
 }

@@ -59,8 +59,8 @@ void GroundController::Serialize(vp::Fields& f) {
   f("endGround", endGround)("firstGround", firstGround)("parentGroundLevel", parentGroundLevel)(
       "groundLengthLevel", groundLengthLevel)("parentGroundEnless", parentGroundEnless)(
       "groundLength", groundLength)("maps", maps)("blockLevel", blockLevel)(
-      "maxDrawAttempts", maxDrawAttempts)("player", player)("levelPath", levelPath)("endlessBlocks",
-                                                                                    endlessBlocks);
+      "maxDrawAttempts", maxDrawAttempts)("player", player)("levelPath", levelPath)("levelFile", levelFile)(
+      "endlessBlocks", endlessBlocks);
 }
 
 std::string GroundController::MapInitialization(int level) {
@@ -146,7 +146,7 @@ void GroundController::Awake() {
   if (!player) player = vp::Handle<vp::GameObject>(vp::Engine::Get().FindWithTag("Player"));
   if (parentGroundLevel) parentGroundLevel->SetActive(false);
   if (parentGroundEnless) parentGroundEnless->SetActive(false);
-  if (!Modules::runEndless) {
+  if (!Modules::runEndless || !levelFile.empty()) {
     CreateMapLevel();
     return;
   }
@@ -176,20 +176,27 @@ void GroundController::SetMap(const std::string& text) {
 
 void GroundController::CreateMapLevel() {
   int i = Modules::levelRun - 1;
-  if (i >= 0 && i < static_cast<int>(groundLengthLevel.size()) && parentGroundLevel) {
+  bool fixed = !levelFile.empty();
+  if (parentGroundLevel && (fixed || (i >= 0 && i < static_cast<int>(groundLengthLevel.size())))) {
     vp::Transform& holder = parentGroundLevel->transform();
-    vp::Transform* ground = holder.childCount() > i ? holder.GetChild(i) : nullptr;
-    if (!ground) {
-      float len = 0;
-      vp::GameObject* go = LevelLoader::Load(levelPath + std::to_string(Modules::levelRun), &holder, &len);
+    vp::Transform* ground = nullptr;
+    float L = 0;
+    if (fixed) {
+      vp::GameObject* go = LevelLoader::Load(levelFile, &holder, &L);
       ground = go ? &go->transform() : nullptr;
-      if (go && len > 0 && std::fabs(len - groundLengthLevel[static_cast<size_t>(i)]) > 0.01f)
-        vp::Log::Error("GroundController: level ", Modules::levelRun, " is ", len,
-                       " long in its file but groundLengthLevel says ",
-                       groundLengthLevel[static_cast<size_t>(i)]);
+    } else {
+      L = groundLengthLevel[static_cast<size_t>(i)];
+      ground = holder.childCount() > i ? holder.GetChild(i) : nullptr;
+      if (!ground) {
+        float len = 0;
+        vp::GameObject* go = LevelLoader::Load(levelPath + std::to_string(Modules::levelRun), &holder, &len);
+        ground = go ? &go->transform() : nullptr;
+        if (go && len > 0 && std::fabs(len - L) > 0.01f)
+          vp::Log::Error("GroundController: level ", Modules::levelRun, " is ", len,
+                         " long in its file but groundLengthLevel says ", L);
+      }
     }
     if (ground) {
-      float L = groundLengthLevel[static_cast<size_t>(i)];
       float x = (lenghtFirstGr + L) / 2;
       ground->gameObject()->SetActive(true);
       ground->SetParent(&transform(), false);
@@ -250,7 +257,7 @@ bool GroundController::LayBlock() {
 }
 
 void GroundController::LateUpdate() {
-  if (!Modules::runEndless) return;
+  if (!Modules::runEndless || !levelFile.empty()) return;
   if (!player) {
     player = vp::Handle<vp::GameObject>(vp::Engine::Get().FindWithTag("Player"));
     if (!player) return;

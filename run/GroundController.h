@@ -30,6 +30,9 @@ class GroundController : public vp::Component {
   // Content files: level grounds "Levels/Level<N>" and endless blocks "Levels/Endless/<name>",
   // loaded into the holders when the holders do not already carry them.
   std::string levelPath = "Levels/Level";
+  // A fixed ground (e.g. "Levels/Gauntlet") played instead of the level's own, whatever the
+  // level or mode; its length comes from the file.
+  std::string levelFile;
   std::vector<std::string> endlessBlocks;
   // How many redraws one pick may take before the draw gives up on that position (see cpp).
   int maxDrawAttempts = 200;
