@@ -10,6 +10,7 @@
 #include "platform/ui/UIComponents.h"
 #include "play/PlayComponents.h"
 #include "run/RunComponents.h"
+#include "world/BackgroundComponents.h"
 #include "world/EnemyComponents.h"
 #include "world/ItemComponents.h"
 #include "world/ObstacleComponents.h"
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
   RegisterObstacleComponents();
   RegisterEnemyComponents();
   RegisterSparepartComponents();
+  RegisterBackgroundComponents();
 }
 
 }  // namespace vp

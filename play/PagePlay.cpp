@@ -19,6 +19,7 @@
 #include "play/PlaceholderBox.h"
 #include "play/StarCheck.h"
 #include "run/PlayerController.h"
+#include "world/background/BGPrallax.h"
 
 PagePlay* PagePlay::Instance = nullptr;
 
@@ -181,8 +182,10 @@ void PagePlay::StartPlay() {
   if (InfoMap) InfoMap->SetActive(false);
   canCreateObjectrandom = true;
   if (PlayerController::Instance) PlayerController::Instance->playerStates = PlayerStates::Run;
-  if (bGPrallax)
+  if (bGPrallax) {
     if (auto* bg = bGPrallax->GetComponent<vp::ScrollingBackground>()) bg->scrollSpeed = {0, 0};
+    if (auto* p = bGPrallax->GetComponent<BGPrallax>()) p->speed = 0;
+  }
   phase_ = RunPhase::Running;
 }
 
