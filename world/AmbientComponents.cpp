@@ -5,8 +5,10 @@
 #include "world/ColiderCheck.h"
 #include "world/ColliderDetect.h"
 #include "world/EffectorPassThrough.h"
+#include "world/ambient/AutoDuriandown.h"
 #include "world/ambient/DisableMe.h"
 #include "world/ambient/DisableObject.h"
+#include "world/ambient/ObjectRandom.h"
 
 namespace {
 template <class T>
@@ -22,4 +24,6 @@ void RegisterAmbientComponents() {
   Add<ColliderDetect>("ColliderDetect");
   Add<DisableMe>("DisableMe");
   Add<DisableObject>("DisableObject");
+  Add<ObjectRandom>("ObjectRandom");
+  Add<AutoDuriandown>("AutoDuriandown");
 }

@@ -8,6 +8,11 @@ namespace {
 
 class PassThroughTest : public RunFixture {
  protected:
+  void SetUp() override {
+    RunFixture::SetUp();
+    vp::Paths::SetAssetRoots(
+        {std::string(VP_TEST_FIXTURES) + "/../run/fixtures", VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
+  }
   vp::GameObject* PassPlatform(vp::Vec2 centre, vp::Vec2 size) {
     vp::GameObject* go = Platform(centre, size);
     pass = go->AddComponent<EffectorPassThrough>();
