@@ -8,6 +8,7 @@
 #include "world/ambient/AutoDuriandown.h"
 #include "world/ambient/DisableMe.h"
 #include "world/ambient/DisableObject.h"
+#include "world/ambient/Elephants.h"
 #include "world/ambient/ObjectRandom.h"
 
 namespace {
@@ -26,4 +27,5 @@ void RegisterAmbientComponents() {
   Add<DisableObject>("DisableObject");
   Add<ObjectRandom>("ObjectRandom");
   Add<AutoDuriandown>("AutoDuriandown");
+  Add<Elephants>("Elephants");
 }

@@ -7,12 +7,15 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "platform/tween/TweenComponents.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UIComponents.h"
 #include "run/RunComponents.h"
 #include "tests/run/RunFixture.h"
@@ -24,6 +27,7 @@
 #include "world/ambient/AutoDuriandown.h"
 #include "world/ambient/DisableMe.h"
 #include "world/ambient/DisableObject.h"
+#include "world/ambient/Elephants.h"
 #include "world/ambient/ObjectRandom.h"
 
 namespace {
@@ -332,6 +336,109 @@ TEST_F(AmbientTest, ChildCollidersForwardContactsToTheParentAndHidersHide) {
   (void)hideMe;
   hideOther->DisableObj();
   EXPECT_FALSE(parent->activeSelf());
+}
+
+class ElephantTest : public AmbientTest {
+ protected:
+  // The elephant on a parent placed at x, with an earth and a water effect pair and a mask.
+  Elephants* Elephant(float x) {
+    vp::GameObject* root = engine().CreateGameObject("ElephantRoot");
+    root->transform().SetPosition({x, 0});
+    vp::GameObject* go = engine().CreateGameObject("Elephant", &root->transform());
+    auto* e = go->AddComponent<Elephants>();
+    auto effect = [&](const char* name, float dx) {
+      vp::GameObject* fx = engine().CreateGameObject(name, &go->transform());
+      fx->transform().SetLocalPosition({dx, 0});
+      fx->SetActive(false);
+      return fx;
+    };
+    e->ef_EarthTop = effect("EarthTop", 1);
+    e->ef_EarthBot = effect("EarthBot", -1);
+    e->ef_WaterTop = effect("WaterTop", 2);
+    e->ef_WaterBot = effect("WaterBot", -2);
+    maskGo = engine().CreateGameObject("Mask", &go->transform());
+    e->mask = maskGo;
+    return e;
+  }
+  int Copies(const std::string& name) {
+    int n = 0;
+    for (vp::Scene* sc : engine().loadedScenes())
+      for (vp::GameObject* g : sc->rootObjects())
+        if (g->name() == name + "(Clone)" && g->activeSelf() && !g->isDestroying()) ++n;
+    return n;
+  }
+  vp::GameObject* maskGo = nullptr;
+};
+
+TEST_F(ElephantTest, SinksIntoWaterAndRisesOnGroundWithTheMatchingEffects) {
+  Build(0);
+  Elephants* e = Elephant(1);
+  vp::GameObject* water = engine().CreateGameObject("River");
+  water->SetTag("Water");
+  auto* waterCollider = water->AddComponent<vp::BoxCollider2D>();
+  ground->SetTag("Ground");
+  Begin(false);  // the monkey stands beside it
+  Seconds(0.6);
+  EXPECT_FALSE(maskGo->activeSelf());
+  EXPECT_NEAR(e->transform().localPosition().y, -0.8f, 0.01f);
+
+  e->OnTriggerEnter2D(*waterCollider);
+  Seconds(0.6);
+  EXPECT_TRUE(e->inWater());
+  EXPECT_TRUE(maskGo->activeSelf());
+  EXPECT_NEAR(e->transform().localPosition().y, -1.2f, 0.01f);
+  e->CreateEffect(1);
+  EXPECT_EQ(Copies("WaterBot"), 1) << "the water pair is current";
+  EXPECT_EQ(Copies("EarthBot"), 0);
+
+  e->OnTriggerStay2D(*ground->GetComponent<vp::BoxCollider2D>());
+  Seconds(0.6);
+  EXPECT_FALSE(e->inWater());
+  EXPECT_NEAR(e->transform().localPosition().y, -0.8f, 0.01f);
+}
+
+TEST_F(ElephantTest, StompEffectsOnlyNearTheMonkeyAndGoneAfterASecond) {
+  Build(0);
+  Elephants* near = Elephant(2.5f);
+  Elephants* far = Elephant(3.5f);
+  Begin();
+  near->OnAnimationEvent("smoke_top");
+  far->OnAnimationEvent("smoke_top");
+  far->OnAnimationEvent("smoke_bot");
+  EXPECT_EQ(Copies("EarthTop"), 1) << "only the elephant within 3 units stomps up dust";
+  EXPECT_EQ(Copies("EarthBot"), 0);
+  near->OnAnimationEvent("smoke_bot");
+  near->OnAnimationEvent("other");
+  EXPECT_EQ(Copies("EarthBot"), 1);
+  Seconds(1.1);
+  EXPECT_EQ(Copies("EarthTop") + Copies("EarthBot"), 0);
+}
+
+TEST_F(ElephantTest, ShakesTheCameraAtMostOnceEveryFiveSecondsAfterTheRunStarts) {
+  Build(0);
+  vp::GameObject* camGo = engine().CreateGameObject("Main Camera");
+  camGo->AddComponent<vp::Camera>();
+  Elephants* e = Elephant(10);
+  Begin();
+  auto shaking = [&] { return vp::Tweens::IsTweening(&camGo->transform()); };
+
+  page->canCreateObjectrandom = false;
+  e->OnBecameVisible();
+  EXPECT_FALSE(shaking()) << "not before the run";
+
+  page->canCreateObjectrandom = true;
+  e->OnBecameVisible();
+  EXPECT_TRUE(shaking());
+  Seconds(0.6);
+  EXPECT_FALSE(shaking()) << "a half-second shake";
+  EXPECT_NEAR(camGo->transform().rotation(), 0, 0.01f) << "and it fades back to rest";
+
+  Seconds(3);
+  e->OnBecameVisible();
+  EXPECT_FALSE(shaking()) << "within 5 s of the last";
+  Seconds(1.5);
+  e->OnBecameVisible();
+  EXPECT_TRUE(shaking());
 }
 
 }  // namespace
