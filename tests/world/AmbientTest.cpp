@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -439,6 +440,30 @@ TEST_F(ElephantTest, ShakesTheCameraAtMostOnceEveryFiveSecondsAfterTheRunStarts)
   Seconds(1.5);
   e->OnBecameVisible();
   EXPECT_TRUE(shaking());
+}
+
+TEST_F(AmbientTest, AmbientPrefabsBuildWithTheirParts) {
+  Build(0);
+  Begin();
+  for (const char* name :
+       {"AmbientBird", "AmbientRock", "AmbientDurian", "AmbientDurianSpawner", "AmbientElephant"}) {
+    std::vector<std::string> problems;
+    vp::SceneLoader::Resolve(nlohmann::json{{"prefab", name}}, name, &problems);
+    EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? "" : problems[0]);
+    EXPECT_NE(vp::Instantiate(vp::PrefabRef{name}), nullptr) << name;
+  }
+  vp::GameObject* bird = vp::Instantiate(vp::PrefabRef{"AmbientBird"});
+  auto* ride = bird->GetComponent<ObjectRandom>();
+  ASSERT_NE(ride, nullptr);
+  EXPECT_EQ(ride->curMoves.size(), 3u);
+  EXPECT_EQ(bird->transform().childCount(), 2) << "art, then the carrier of the box or rock";
+  vp::GameObject* rock = vp::Instantiate(vp::PrefabRef{"AmbientRock"});
+  ASSERT_NE(rock->GetComponent<vp::Rigidbody2D>(), nullptr);
+  EXPECT_EQ(rock->GetComponent<vp::Rigidbody2D>()->bodyType(), vp::RigidbodyType2D::Kinematic);
+  vp::GameObject* elephant = vp::Instantiate(vp::PrefabRef{"AmbientElephant"});
+  auto* e = elephant->GetComponentInChildren<Elephants>();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->ef_EarthTop && e->ef_EarthBot && e->ef_WaterTop && e->ef_WaterBot && e->mask);
 }
 
 }  // namespace
