@@ -62,6 +62,9 @@ void ObjectRandom::SetRandomTime() {
 void ObjectRandom::NextChance(const std::vector<int>& thresholds, size_t index) {
   vp::Tweens::Pause(&transform());
   if (Chance(thresholds[index])) SetTranformActive();
+  // A failed chance must not freeze a bird that is on its way out in mid-air.
+  else
+    vp::Tweens::Play(&transform());
   if (index + 1 < thresholds.size())
     vp::Invoke(
         this, Delay(TimeDistance), [this, thresholds, index] { NextChance(thresholds, index + 1); }, true);
