@@ -10,6 +10,7 @@
 #include "platform/ui/UIComponents.h"
 #include "play/PlayComponents.h"
 #include "run/RunComponents.h"
+#include "world/AmbientComponents.h"
 #include "world/BackgroundComponents.h"
 #include "world/EnemyComponents.h"
 #include "world/ItemComponents.h"
@@ -40,6 +41,7 @@ void RegisterAllComponents() {
   RegisterEnemyComponents();
   RegisterSparepartComponents();
   RegisterBackgroundComponents();
+  RegisterAmbientComponents();
 }
 
 }  // namespace vp
