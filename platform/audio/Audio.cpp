@@ -20,7 +20,9 @@ void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec2 position, float volum
   system().StartAt(clip, position, volume);
 }
 
-void Audio::PlayFlat(const AudioClipPtr& clip, float volume) { system().StartFlat(clip, volume); }
+void Audio::PlayFlat(const AudioClipPtr& clip, float volume) {
+  system().StartFlat(clip, volume);
+}
 
 void RegisterAudioComponents() {
   ComponentRegistry::Register<AudioSource>("AudioSource");
