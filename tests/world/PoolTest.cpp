@@ -156,10 +156,10 @@ TEST_F(PoolTest, OnePoolSurvivesSceneChangesAndKeepsItsCopies) {
   EXPECT_NE(vp::Engine::Get().Find("Other"), nullptr);
 
   // The next scene brings its own pool: it removes itself and the first stays.
-  CSCObjectPool* second = MakePool("Pool2");
+  vp::Handle<CSCObjectPool> second(MakePool("Pool2"));
   vp::Engine::Get().Step(0.01);
   EXPECT_EQ(CSCObjectPool::Instance, pool);
-  EXPECT_EQ(second->gameObject()->GetComponent<CSCObjectPool>(), nullptr);
+  EXPECT_FALSE(second) << "the second pool removed itself";
 
   // The copy lives under the pool, so it outlives the scene too (its template did not).
   EXPECT_FALSE(tmplHandle);
