@@ -25,6 +25,7 @@
 #include "play/PagePlay.h"
 #include "run/GroundController.h"
 #include "world/AnimationControl.h"
+#include "world/EffectorPassThrough.h"
 
 PlayerController* PlayerController::Instance = nullptr;
 
@@ -455,13 +456,23 @@ void PlayerController::Down() {
   if (hit) {
     if (auto* effector = hit.collider->gameObject()->GetComponent<vp::PlatformEffector2D>()) {
       // The monkey and its rides fall through; the platform takes them again 1 s later.
+      // A platform with EffectorPassThrough restores its own mask once resetMask is set again.
+      auto* pass = hit.collider->gameObject()->GetComponent<EffectorPassThrough>();
+      if (pass) {
+        pass->resetMask = false;
+        pass->wasEnable = true;
+      }
       unsigned through = LayerBit("Player") | LayerBit("Skateboard") | LayerBit("Transform");
       unsigned removed = effector->colliderMask.value & through;
       effector->colliderMask.value &= ~through;
       PlaySound(soundDown);
       vp::Handle<vp::PlatformEffector2D> platform(effector);
-      DelayAction(1, [platform, removed] {
-        if (vp::PlatformEffector2D* e = platform.Get()) e->colliderMask.value |= removed;
+      vp::Handle<EffectorPassThrough> passHandle(pass);
+      DelayAction(1, [platform, passHandle, removed] {
+        if (EffectorPassThrough* p = passHandle.Get())
+          p->resetMask = true;
+        else if (vp::PlatformEffector2D* e = platform.Get())
+          e->colliderMask.value |= removed;
       });
     }
   }
