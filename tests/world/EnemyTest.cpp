@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../run/RunFixture.h"
+#include "WorldFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Trace.h"
@@ -33,22 +34,9 @@ class EnemyTest : public RunFixture {
  protected:
   void SetUp() override {
     RunFixture::SetUp();
-    // The monkey's test skeleton lives with the run tests.
-    vp::Paths::SetAssetRoots(
-        {std::string(VP_TEST_FIXTURES) + "/../run/fixtures", VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
-    vp::SceneLoader::ClearCache();
-    static bool registered = false;
-    if (!registered) {
-      vp::RegisterPhysicsComponents();
-      vp::RegisterRenderComponents();
-      vp::RegisterUIComponents();
-      vp::RegisterAudioComponents();
-      vp::RegisterSkeletonComponents();
-      vp::RegisterTweenComponents();
-      RegisterRunComponents();
-      RegisterEnemyComponents();
-      registered = true;
-    }
+    worldtest::UseRunFixtureAssets();
+    worldtest::RegisterEngineAndRunComponents();
+    RegisterEnemyComponents();
   }
   void TearDown() override {
     vp::Trace::Close();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../run/RunFixture.h"
+#include "WorldFixture.h"
 #include "core/SaveLoad.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
@@ -37,22 +38,9 @@ class ItemTest : public RunFixture {
  protected:
   void SetUp() override {
     RunFixture::SetUp();
-    // The monkey's test skeleton lives with the run tests.
-    vp::Paths::SetAssetRoots(
-        {std::string(VP_TEST_FIXTURES) + "/../run/fixtures", VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
-    vp::SceneLoader::ClearCache();
-    static bool registered = false;
-    if (!registered) {
-      vp::RegisterPhysicsComponents();
-      vp::RegisterRenderComponents();
-      vp::RegisterUIComponents();
-      vp::RegisterAudioComponents();
-      vp::RegisterSkeletonComponents();
-      vp::RegisterTweenComponents();
-      RegisterRunComponents();
-      RegisterItemComponents();
-      registered = true;
-    }
+    worldtest::UseRunFixtureAssets();
+    worldtest::RegisterEngineAndRunComponents();
+    RegisterItemComponents();
   }
 
   // The monkey world, tagged as the items expect it.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WorldFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -79,18 +80,8 @@ class ObstacleContentTest : public ::testing::Test {
     vp::Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
     vp::SceneLoader::ClearCache();
     vp::SkeletonData::ClearCache();
-    static bool registered = false;
-    if (!registered) {
-      vp::RegisterPhysicsComponents();
-      vp::RegisterRenderComponents();
-      vp::RegisterUIComponents();
-      vp::RegisterAudioComponents();
-      vp::RegisterSkeletonComponents();
-      vp::RegisterTweenComponents();
-      RegisterRunComponents();
-      RegisterObstacleComponents();
-      registered = true;
-    }
+    worldtest::RegisterEngineAndRunComponents();
+    RegisterObstacleComponents();
     scope_ = std::make_unique<vp::EngineScope>();
   }
   void TearDown() override { scope_.reset(); }
