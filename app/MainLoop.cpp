@@ -40,7 +40,7 @@ bool HaveDisplay() {
 }  // namespace
 
 int RunApp(const AppOptions& o) {
-  if (o.quiet || o.headless) Log::SetQuiet(o.quiet);
+  Log::SetQuiet(o.quiet);
   if (!o.headless && !HaveDisplay()) {
     std::fprintf(stderr, "vorplex: no display found; run with --headless to play without a window\n");
     return 2;
