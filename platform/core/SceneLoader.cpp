@@ -273,9 +273,10 @@ std::vector<std::string> SceneLoader::Build(const Json& data, Scene& scene, cons
   }
   b.FillFields();
   e.EndConstruction();
-  if (previous && previous != &scene && e.GetSceneByName(previous->name()) == previous) {
-    // The caller decides which scene is active; a fresh single load makes its own scene active.
-  }
+  // Objects of the build go into `scene`; which scene stays active is the caller's choice
+  // (an additive load keeps the one that was active).
+  if (previous && previous != &scene && e.GetSceneByName(previous->name()) == previous)
+    e.SetActiveScene(previous);
   return problems;
 }
 

@@ -150,6 +150,7 @@ TEST_F(SceneFixture, SingleLoadReplacesAdditiveKeepsAndPersistentObjectsSurvive)
   EXPECT_EQ(Engine::Get().Find("Other"), nullptr) << "switches wait for the end of the frame";
   Engine::Get().Step(0.016);
   EXPECT_NE(Engine::Get().Find("Other"), nullptr);
+  EXPECT_EQ(Engine::Get().activeScene()->name(), "Basic") << "an additive load keeps the active scene";
   EXPECT_TRUE(hero);
   Engine::Get().LoadScene("Second");
   Engine::Get().Step(0.016);
