@@ -47,7 +47,7 @@ def _lay(level, entries, slack):
     for i, (name, kwargs) in enumerate(entries):
         sections.SECTIONS[name](b, c, **kwargs)
         share = slack / gaps if gaps else 0
-        if share > 0.5:
+        if share > 0:
             bananas = int(min(share - 2, 10)) if i % 2 == 0 else 0
             sections.run(b, c, length=share, bananas=max(0, bananas), decor=1 if share > 5 else 0)
     sections.run(b, c, length=END_RUN, decor=1)

@@ -15,7 +15,8 @@ BOX_Y = 1.0
 SPIDER_Y = 4.2
 VINES_Y = 5.6
 RIVER_TILE = 2.56
-RIVER_DROP = 1.6  # a river lies this far under its banks: a ditch the monkey jumps
+RIVER_DROP = 0.8  # a river lies this far under its banks (the shield bubble reaches 0.35 under the feet)
+SINK = 0.55  # a spring's pivot under the surface it is run onto
 
 DECOR = {
     # per background set: (sprite, size)
@@ -143,15 +144,21 @@ def stone(b, c, move="YMove", travel=1.0, speed=1.0, width=3.84):
 
 
 def bridge(b, c, planks_=3):
-    """A plank bridge (fixed Forceground pieces, 2.5 m each) over a pit."""
+    """A plank bridge over a pit: one-way planks from bank to bank."""
     b.ground(3)
     x0 = b.x
-    for i in range(planks_):
-        b.put("ObstacleForceground", x0 + 1.25 + i * 2.5, 0)
-    b.platforms.append((x0, x0 + planks_ * 2.5, 0))
-    b.gap(planks_ * 2.5)
+    width = planks_ * 2.5
+    _bridge_planks(b, x0, width)
+    b.gap(width)
     _line(b, x0 + 0.8, planks_ * 2, 0, step=1.2)
     b.ground(4)
+
+
+def _bridge_planks(b, x0, width):
+    # Overlapping both banks so no seam is left to fall through. (Not ObstacleForceground: a
+    # shield or a smashing ride breaks those.)
+    b.rect("GroundPlatform", x0 - 0.3, 0, width + 0.6, 0.5, layer="ground", **{"GroundPiece.size": "$size"})
+    b.platforms.append((x0, x0 + width, 0))
 
 
 def collapse(b, c, planks_=2):
@@ -173,34 +180,44 @@ def cliff(b, c):
 
 
 # --- water -------------------------------------------------------------------------------
-def river(b, c, tiles=2, hippos=0, fish=False, turtles=0):
-    """Water in a ditch between two banks; hippos are stepping stones, fish leap out of it."""
+def river(b, c, tiles=2, fish=False):
+    """A river in a pit, crossed on a plank bridge; a fish leaps out of it (shield first)."""
     b.ground(4)
+    if fish:
+        b.put("ItemProtect", b.x - 2.0, ITEM_Y)
     x0 = b.x
     width = tiles * RIVER_TILE
     for i in range(tiles):
         b.put("ObstacleRiver", x0 + RIVER_TILE * (i + 0.5), -RIVER_DROP)
-    for i in range(hippos):
-        b.put("ObstacleHippo", x0 + width * (i + 1) / (hippos + 1), -RIVER_DROP - 0.25)
-    for i in range(turtles):
-        b.put("ObstacleTurtle", x0 + width * (i + 1) / (turtles + 1), -RIVER_DROP - 0.1)
+    planks_ = int(math.ceil(width / 2.5))
+    _bridge_planks(b, x0, planks_ * 2.5)
     if fish:
-        b.put("EnemyFish", x0 + width * 0.6, -RIVER_DROP - 0.6)
-    b.gap(width)
+        b.put("EnemyFish", x0 + width * 0.7, -RIVER_DROP - 0.6)
+    b.gap(planks_ * 2.5)
+    _line(b, x0 + 0.8, planks_ * 2, 0, step=1.2)
     b.ground(4)
-    _arc(b, c, x0 - 0.6, 0, 3)
 
 
 # --- bouncers ----------------------------------------------------------------------------
-def launcher(b, c, kind="ObstacleSprings", height=1.5):
-    """A ledge up to a spring or pad: the monkey bounces high and far over a pit."""
+def launcher(b, c, kind="ObstacleSprings", height=1.5, pit=None):
+    """A ledge running onto a spring or pad flush with it, then a pit only the bounce clears."""
     b.ground(3)
-    lx = b.ground(3, height)
-    b.put(kind, b.x + 0.7, height)
+    lx = b.ground(4, height)
+    # The kind bounces only a monkey more than 0.5 above its pivot: sit it 0.55 under the
+    # ledge's top with its collider raised to the top, and let it count as ground so the
+    # monkey runs onto it rather than jumping the pit early.
+    size = {"ObstacleSprings": [1.4, 1.5], "ObstacleJumpPad": [1.4, 0.5]}[kind]
+    if pit is None:
+        pit = 6.5 if kind == "ObstacleSprings" else 6.0
+    b.put(kind, b.x + 0.7, height - SINK, layer_override="Ground",
+          **{"BoxCollider2D.offset": [0, SINK - size[1] / 2.0], "BoxCollider2D.size": size})
     b.gap(1.4)
-    b.gap(5)
+    b.platforms.append((b.x - 1.4, b.x, height))
+    # A bit of ledge after it: the monkey is already in the air when the pit's edge comes.
+    b.ground(1.6, height)
+    b.gap(pit)
     b.ground(6)
-    _arc(b, c, lx + 3.4, height, 6, vy=14.0)
+    _arc(b, c, lx + 4.4, height, 6, vy=15.0)
 
 
 def turtle(b, c):

@@ -70,9 +70,11 @@ class Level:
         return None
 
     # --- objects ------------------------------------------------------------------------
-    def put(self, prefab, x, y, layer="actors", **props):
-        self.objects.append({"prefab": prefab, "x": x, "y": y, "w": 0, "h": 0, "props": props,
-                             "layer": layer})
+    def put(self, prefab, x, y, layer="actors", layer_override=None, **props):
+        o = {"prefab": prefab, "x": x, "y": y, "w": 0, "h": 0, "props": props, "layer": layer}
+        if layer_override:
+            o["own"] = {"layer": layer_override}
+        self.objects.append(o)
 
     def rect(self, prefab, x0, top, w, h, layer="actors", **props):
         self.objects.append({"prefab": prefab, "x": x0, "y": top, "w": w, "h": h, "props": props,
@@ -137,7 +139,8 @@ class Level:
                 obj["point"] = True
             obj["rotation"] = 0
             obj["visible"] = True
-            obj["properties"] = [_prop("prefab", o["prefab"])] + [
+            own = [_prop(k, v) for k, v in sorted(o.get("own", {}).items())]
+            obj["properties"] = [_prop("prefab", o["prefab"])] + own + [
                 _prop(k, v) for k, v in sorted(o["props"].items())]
             layers[o["layer"]].append(obj)
             next_id += 1
