@@ -1,14 +1,58 @@
 #pragma once
-// A bot that plays a run like a player: it reads the ground ahead with ray casts and taps,
-// holds and swipes through the same pointer input a finger gives (vp::Input injection), and
-// presses the boxes' buttons (Start, give up, continue) when they come up.
+// A bot that plays a run like a player: it reads the world through physics queries and the
+// actors' public state and acts only through the input a finger gives (vp::Input pointer
+// injection: taps, holds, swipes, the control buttons, carpet dragging). It presses the boxes'
+// buttons (Start, give up, continue) when they come up. It never moves the monkey itself.
 //
-// It predicts flights by ballistic steps checked with line casts against the ground layers. On
-// the ground it jumps before an edge as soon as a jump lands past the gap (at the latest right
-// at the edge) and before a wall; in the air, when the flight would not land on top of
-// something above `deathY`, it taps for the second jump as soon as that one lands, or at the
-// last moment. With the surf charged and clear ground for the whole dash it surfs; on a one-way
-// platform whose end comes up over solid ground it drops through instead of jumping off.
+// What it understands (BotWorld gathers it every frame, BotPlanner predicts with it):
+// - Ground: anything solid on the monkey's ground layers and the "Obstacle" layer, found with
+//   ray casts (one-way planks land from above only). Pits are whatever lets the feet fall below
+//   the lowest ground or into a trigger tagged "Dead". A wall is a side face in the way.
+// - Deadly obstacles: Rock, StoneColumn, Fire, Door, TreeMonster, Trap (their collider boxes),
+//   and River surfaces (unless the skateboard carries the monkey). They count as harmless only
+//   while the monkey smashes them by the rules: surf or shield for Fire and Trap, surf for the
+//   tree monster, surf, shield, rhino or boar for the others; a Door only the rhino and boar.
+// - Slowing obstacles (WoodBox, Bush, Spiderweb) are avoided when it costs nothing, always when
+//   a chaser (wave, gorilla) is close.
+// - Bouncers (Springs, JumpPad, Turtle) launch the monkey in the prediction; collapsing bridges
+//   carry it for a moment only; moving platforms are predicted by their observed motion.
+// - Enemies by kind: natives and rolling stones walk at their speed once awake, fish and frogs
+//   leap ballistically, the spider's body moves within its drop range (timed from what the bot
+//   has seen of it), the mole's hit box rises from its hole, the gorilla and the wave chase at
+//   the monkey's run speed plus their own. A smashed or spent enemy (wasEnable) is harmless.
+// - Rides: rhino and boar jump higher and have no double jump; the skateboard runs on water;
+//   the pogo bounces on its own and a tap gives its big bounce; the carpet and the jetpack are
+//   flown at a cruising height clear of hazards; the parachute glides by holding after the apex.
+//
+// How it decides: on every frame it predicts the monkey's path for "do nothing", for "tap now"
+// (with a second tap, a drop or a glide later) and for "tap next frame", over the next ~2 s,
+// against the ground, pits, "Dead" areas and the expanded boxes of live hazards at the time the
+// monkey gets there. It waits while waiting stays safe and taps at the last safe moment. With
+// the surf charged it surfs when that is safe or nothing else is.
+//
+// Placement rules for level designers (gravity 20, jump speed 10; v = run speed: 5.04 on
+// level 1 to 7.4 on level 60, 9 to 12 in endless, +1 on rides):
+// - A single jump rises 2.5 m and lasts 1.0 s (v x 1.0 m of ground covered); a double jump
+//   rises 5 m and lasts up to 1.7 s (v x 1.7 m). Keep hazard tops at or under 2.1 m for a single
+//   jump; a Door (3 m) or a Cliff (3.5 m) takes a double jump.
+// - Run-up: the take-off for a hazard comes v x 0.45 s before it; leave at least v x 0.6 s of
+//   flat, hazard-free ground in front of every hazard (3 m on level 1, 4.5 m on level 60,
+//   7.2 m at endless top speed).
+// - Spacing: two hazards that each need their own jump stand at least v x 1.4 s apart
+//   (edge to edge); closer ones must fit under one jump (their span within v x 0.5 s).
+// - Gaps (with a DeadZone below) at most v x 1.5 s wide, with v x 0.6 s of safe ground before
+//   and after; nothing higher than 0.5 m over the gap's edges, nothing in the band 2 to 5.5 m
+//   over a gap that needs a double jump.
+// - Rivers count as gaps. A fish in a river leaps about 5 m: keep rivers at most v x 1.2 s wide
+//   when they hold a fish.
+// - Spiders: nothing else within v x 1.2 s on either side; the bot runs under or jumps over.
+// - Gorillas wake behind the monkey and need a double jump as they pass: give them v x 8 s of
+//   flat ground without pits or other hazards after the point where they wake.
+// - Keep slowing obstacles away from stretches with a wave or a gorilla, or where a jump over
+//   them is free (v x 1.4 s clear around them).
+// - Vines: ground below for v x 1.6 s after the vine (the swing ends with a jump).
+// - Carpet and jetpack stretches: the bot cruises 4 to 5 m over the ground; keep 3.5 to 6.5 m
+//   clear of enemies there, and end such stretches over ground, not over a pit.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
