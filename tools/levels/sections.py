@@ -273,6 +273,21 @@ def shielded(b, c, kinds, spacing=4.0):
         b.put(k, x0 + lead + 2 + spacing * i, LETHAL_Y[k])
 
 
+def hazard(b, c, kind):
+    """One kind on open ground with no shield of its own (put it in a smashing ride's stretch)."""
+    x0 = b.ground(8)
+    y = LETHAL_Y.get(kind, {"ObstacleWoodBox": 0.6, "ObstacleBush": 0}.get(kind, 0))
+    b.put(kind, x0 + 5, y)
+
+
+def roller(b, c):
+    """A rolling stone coming down the track: a shield first, far enough ahead that the stone
+    wakes (14 m off) only once the shield is on."""
+    x0 = b.ground(26)
+    b.put("ItemProtect", x0 + 1.5, ITEM_Y)
+    b.put("EnemyRollingStone", x0 + 22, 0)
+
+
 def door(b, c):
     """A door in the way: only a smashing ride gets through (put it in a ride's stretch)."""
     x0 = b.ground(8)
@@ -315,6 +330,7 @@ SECTIONS = {
     "run": run, "gap": gap, "double_gap": double_gap, "steps": steps, "planks": planks,
     "plank_pit": plank_pit, "stone": stone, "bridge": bridge, "collapse": collapse, "cliff": cliff,
     "river": river, "launcher": launcher, "turtle": turtle, "hippo": hippo, "vines": vines,
-    "slow": slow, "chestnut": chestnut, "shielded": shielded, "door": door, "pickup": pickup,
+    "slow": slow, "chestnut": chestnut, "shielded": shielded, "door": door, "hazard": hazard,
+    "roller": roller, "pickup": pickup,
     "bunches": bunches, "banana_wave": banana_wave, "decor_only": decor_only, "gorilla": gorilla,
 }
