@@ -91,8 +91,9 @@ def item(kind):
 
 
 def smash_ride(kind, *things):
-    """A smashing ride and what it meets: rocks, fire, doors all break on it."""
-    return [item(kind)] + [S("door") if t == "door" else shield_free(t) for t in things]
+    """A smashing ride and what it meets: rocks, fire, doors all break on it. A door comes last:
+    when the monkey's own contact with it wins over the ride's, the ride is spent saving it."""
+    return [S("ride_run", kind=kind, things=["ObstacleDoor" if t == "door" else t for t in things])]
 
 
 def shield_free(kind):
@@ -118,7 +119,7 @@ PLAN.update({
     14: ("Mole meadow", [gap(4), shield(MOLE), STEPS, slow(BUSH, 2), PIT_PLANK, shield(MOLE, NAT), spring(),
                         item("ItemMagnet"), WAVE, HAWK],
          ["Kill_Mole", "Use_Magnet", "SlowBy_Bush"]),
-    15: ("Rhino quarry", [gap(4), shield(R)] + smash_ride("ItemRhino", R, F, R, COL, "door", BOX)
+    15: ("Rhino quarry", [gap(4), shield(R)] + smash_ride("ItemRhino", R, F, R, COL, BOX, "door")
          + [S("run", length=30, bananas=10, decor=3), STEPS, gap(4), CHESTNUT, spring()],
          ["Destroy_Rock", "Destroy_StoleColum", "Destroy_Chestnut"]),
     16: ("Lazy river", [RIVER, HIPPOS, TURTLE, BRIDGE, gap(4), RIVER, pad(), COLLAPSE, BUNCH],
@@ -137,7 +138,7 @@ PLAN.update({
     21: ("Jungle gym", [PLANKS, gap(4.5), VINES, STEPS, slow(WEB, 2), PIT_PLANK, shield(SPI, NAT), spring(),
                         dgap(6), VINES, BUNCH, APE],
          ["Teeter", "SlowBy_Spiderweb", "Kill_Native"]),
-    22: ("Boar stampede", [gap(4.5), STEPS] + smash_ride("ItemBoar", TREE, "door", TREE, BUSH)
+    22: ("Boar stampede", [gap(4.5), STEPS] + smash_ride("ItemBoar", TREE, TREE, BUSH, "door")
          + [S("run", length=20, bananas=10), spring(), gap(4.5), shield(MOLE), item("ItemBox"), BUNCH],
          ["Kill_TreeMonster", "CollectBox", "Kill_Mole"]),
     23: ("Treetop run", [STEPS, PLANKS, gap(5), shield(TREE, TREE), VINES, slow(BUSH, 2), spring(), PIT_PLANK,
@@ -162,7 +163,7 @@ PLAN.update({
                            STONE_X, shield(FROG), item("ItemMagnet"), WAVE],
          ["Use_Magnet", "JumpOn_Turle", "Kill_Fish"]),
     30: ("Ash storm", [gap(5), shield(F, F, R), CLIFF, ROLLER, STEPS, slow(BOX, 3)]
-         + smash_ride("ItemRhino", R, COL, "door", F, TRAP)
+         + smash_ride("ItemRhino", R, COL, F, TRAP, "door")
          + [S("run", length=20, bananas=10), spring(), gap(5.5), CHESTNUT, BUNCH],
          ["Destroy_Rock", "Destroy_StoleColum", "Destroy_Trap"]),
 })
@@ -178,7 +179,7 @@ PLAN.update({
     33: ("Mole tunnels", [shield(MOLE, MOLE), gap(5.5), STEPS, shield(MOLE, SPI), PIT_PLANK, spring(), dgap(7),
                           slow(WEB, 2), item("ItemMagnet"), WAVE, shield(TREE), BUNCH, HAWK],
          ["Kill_Mole", "Use_Magnet", "SlowBy_Spiderweb"]),
-    34: ("Boar charge", [gap(5.5), PLANKS] + smash_ride("ItemBoar", TREE, "door", TREE, "door", BUSH)
+    34: ("Boar charge", [gap(5.5), PLANKS] + smash_ride("ItemBoar", TREE, TREE, BUSH, "door")
          + [S("run", length=20, bananas=10), spring(), dgap(7), VINES, shield(NAT, NAT), item("ItemBox"), BUNCH],
          ["Kill_TreeMonster", "Kill_Native", "CollectBox"]),
     35: ("Cinder road", [gap(5.5), shield(F, TRAP, F), CLIFF, ROLLER, STEPS, slow(BOX, 3), shield(R, R, COL),
@@ -197,7 +198,7 @@ PLAN.update({
          + [RIVER_FISH, HIPPOS, TURTLE, pad(), COLLAPSE, shield(FROG), STONE_X, RIVER, BUNCH],
          ["Kill_Fish", "JumpOn_Hippo", "CollectBananaBunch"]),
     40: ("Magma gate", [gap(6), shield(F, F, COL), CLIFF, ROLLER, slow(BOX, 3)]
-         + smash_ride("ItemRhino", R, "door", COL, F, TRAP, R)
+         + smash_ride("ItemRhino", R, COL, F, TRAP, R, "door")
          + [S("run", length=20, bananas=10), spring(), dgap(7), CHESTNUT, BUNCH, GORILLA],
          ["Destroy_Rock", "Destroy_StoleColum", "Destroy_Chestnut"]),
     41: ("Web woods", [slow(WEB, 3), gap(6), VINES, shield(SPI, SPI, NAT), STEPS, PLANKS, spring(), dgap(7),
@@ -228,13 +229,13 @@ PLAN.update({
          + [HIPPOS, RIVER_FISH, TURTLE, STONE_Y, pad(), shield(FROG, FROG), COLLAPSE, RIVER, BUNCH],
          ["Kill_Frog", "JumpOn_Turle", "CollectBananaBunch"]),
     50: ("Volcano heart", [gap(6.5), shield(F, F, R), CLIFF, ROLLER, slow(BOX, 3)]
-         + smash_ride("ItemRhino", R, "door", COL, F, TRAP, R, COL)
+         + smash_ride("ItemRhino", R, COL, F, TRAP, R, COL, "door")
          + [S("run", length=20, bananas=10), spring(), dgap(7.5), CLIFF, CHESTNUT, BUNCH, GORILLA],
          ["Destroy_Rock", "Destroy_StoleColum", "Destroy_Trap"]),
     51: ("Deep jungle", [gap(6.5), VINES, shield(SPI, NAT, MOLE), STEPS, PLANKS, slow(WEB, 2), spring(), dgap(7.5),
                          PIT_PLANK, shield(TREE, TREE), VINES, CHESTNUT, item("ItemBox"), BUNCH, APE],
          ["Kill_TreeMonster", "Teeter", "CollectBox"]),
-    52: ("Boar rampage", [gap(6.5), STEPS] + smash_ride("ItemBoar", TREE, "door", TREE, "door", TREE)
+    52: ("Boar rampage", [gap(6.5), STEPS] + smash_ride("ItemBoar", TREE, TREE, TREE, "door")
          + [S("run", length=20, bananas=10), spring(), dgap(7.5), VINES, shield(NAT, SPI), slow(BUSH, 3), BUNCH],
          ["Kill_TreeMonster", "SlowBy_Bush", "Kill_Spider"]),
     53: ("Native ambush", [shield(NAT, NAT), gap(7), STEPS, shield(NAT, MOLE, NAT), PLANKS, spring(), dgap(7.5),
@@ -259,8 +260,7 @@ PLAN.update({
                         shield(FROG, FROG), S("hippo", count=3), RIVER_FISH, item("ItemMagnet"), WAVE],
          ["JumpOn_Hippo", "Kill_Fish", "Use_Magnet"]),
     60: ("Mount Vorplex", [gap(7), shield(F, F, R), CLIFF, ROLLER, STEPS, slow(BOX, 3), RIVER_FISH, VINES,
-                           shield(SPI, NAT, MOLE), smash_ride("ItemRhino", R, "door", COL, TRAP, TREE)[0]]
-         + smash_ride("ItemRhino", R, "door", COL, TRAP, TREE)[1:]
+                           shield(SPI, NAT, MOLE), smash_ride("ItemRhino", R, COL, TRAP, TREE, "door")[0]]
          + [S("run", length=20, bananas=10), spring(), dgap(8), HIPPOS, TURTLE, pad(), COLLAPSE, STONE_Y,
             shield(FROG, FROG), slow(WEB, 2), slow(BUSH, 2), CHESTNUT, item("ItemBox"), BUNCH, GORILLA],
          ["Destroy_Rock", "Kill_Native", "JumpOn_Hippo"]),

@@ -280,6 +280,18 @@ def hazard(b, c, kind):
     b.put(kind, x0 + 5, y)
 
 
+def ride_run(b, c, kind, things):
+    """A smashing ride's pick-up and what it breaks through, in one stretch short enough
+    (7 m apart) that the ride (10 s at the least upgrade) still lasts at the last of them."""
+    x0 = b.ground(6 + 7 * len(things) + 4)
+    b.put(kind, x0 + 3, ITEM_Y)
+    for i, t in enumerate(things):
+        y = LETHAL_Y.get(t, {"ObstacleWoodBox": 0.6}.get(t, 0))
+        b.put(t, x0 + 8 + 7 * i, y)
+        if i % 2 == 0:
+            _line(b, x0 + 8 + 7 * i - 2.5, 3, 0, y=2.6)
+
+
 def roller(b, c):
     """A rolling stone coming down the track: a shield first, far enough ahead that the stone
     wakes (14 m off) only once the shield is on."""
@@ -330,7 +342,7 @@ SECTIONS = {
     "run": run, "gap": gap, "double_gap": double_gap, "steps": steps, "planks": planks,
     "plank_pit": plank_pit, "stone": stone, "bridge": bridge, "collapse": collapse, "cliff": cliff,
     "river": river, "launcher": launcher, "turtle": turtle, "hippo": hippo, "vines": vines,
-    "slow": slow, "chestnut": chestnut, "shielded": shielded, "door": door, "hazard": hazard,
+    "slow": slow, "chestnut": chestnut, "shielded": shielded, "door": door, "hazard": hazard, "ride_run": ride_run,
     "roller": roller, "pickup": pickup,
     "bunches": bunches, "banana_wave": banana_wave, "decor_only": decor_only, "gorilla": gorilla,
 }
