@@ -2,6 +2,7 @@
 
 #include "app/demo/EngineDemo.h"
 #include "core/PersistentManagers.h"
+#include "menus/SoundsInGame.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -42,6 +43,7 @@ void RegisterAllComponents() {
   RegisterSparepartComponents();
   RegisterBackgroundComponents();
   RegisterAmbientComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace vp

@@ -310,8 +310,13 @@ void PlayerController::UpdatePogo() {
   SetVelocity({MoveSpeedX() + pAddspeed, velocity().y});
   PlayAnim("pogo stick", true, 1);
   if (vp::GameObject* pogo = Pogo.Get())
-    if (auto* s = pogo->GetComponentInChildren<vp::SkeletonAnimation>(true))
-      s->SetAnimation(isGrounded() ? "nhay" : "tren khong", false);
+    if (auto* s = pogo->GetComponentInChildren<vp::SkeletonAnimation>(true)) {
+      // Asked every frame, started only on a change: a restart each frame would hold the pogo
+      // on its first pose.
+      const char* want = isGrounded() ? "nhay" : "tren khong";
+      const vp::TrackEntry* track = s->state() ? s->state()->current() : nullptr;
+      if (!track || !track->animation || track->animation->name != want) s->SetAnimation(want, false);
+    }
 }
 
 // --- skateboard trick ---

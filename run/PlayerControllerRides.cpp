@@ -231,7 +231,13 @@ void PlayerController::WaitWaterJump() {
 
 void PlayerController::SetEffectJetpack() {
   if (vp::GameObject* fx = jetpackEffect.Get())
-    if (auto* s = fx->GetComponentInChildren<vp::SkeletonAnimation>(true)) s->SetAnimation("work", false);
+    if (auto* s = fx->GetComponentInChildren<vp::SkeletonAnimation>(true)) {
+      // Held every frame: the blast starts again only once it has burnt out, so the flame
+      // flickers while held and dies down after the release.
+      const vp::TrackEntry* track = s->state() ? s->state()->current() : nullptr;
+      if (!track || !track->animation || track->animation->name != "work" || track->isComplete())
+        s->SetAnimation("work", false);
+    }
 }
 
 void PlayerController::SkateboardGroundAnimation() {

@@ -35,6 +35,7 @@ class SparepartPrefabTest : public ::testing::Test {
     if (!registered) {
       vp::RegisterPhysicsComponents();
       vp::RegisterRenderComponents();
+      vp::RegisterSkeletonComponents();
       RegisterSparepartComponents();
       registered = true;
     }
@@ -84,11 +85,14 @@ TEST_F(SparepartPrefabTest, EveryRideObjectLoadsWithItsLayerHandlerAndPictures) 
     EXPECT_EQ(trigger, c.trigger);
     EXPECT_EQ(solid, c.solid);
     auto sprites = go->GetComponentsInChildren<vp::SpriteRenderer>(true);
-    ASSERT_FALSE(sprites.empty());
+    auto skeletons = go->GetComponentsInChildren<vp::SkeletonAnimation>(true);
+    ASSERT_FALSE(sprites.empty() && skeletons.empty());
     for (vp::SpriteRenderer* s : sprites) {
       vp::Vec2 size = s->drawSize();
       EXPECT_GT(size.x * size.y, 0) << s->gameObject()->name() << " finds no picture";
     }
+    for (vp::SkeletonAnimation* s : skeletons)
+      EXPECT_NE(s->skeleton(), nullptr) << s->gameObject()->name() << " finds no skeleton";
   }
   vp::Engine::Get().EndConstruction();
 }
