@@ -169,6 +169,10 @@ class ObjectReader {
  public:
   static void Describe(const Json& merged, const Json& node, PlacedObject& po, float length) {
     po.tag = merged.value("tag", "");
+    if (auto l = merged.find("layer"); l != merged.end())
+      po.layer = l->is_string()           ? l->get<std::string>()
+                 : l->is_number_integer() ? Layers::LayerToName(l->get<int>())
+                                          : "";
     Vec2 pos;
     float rot = 0;
     Vec2 scale{1, 1};

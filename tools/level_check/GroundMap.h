@@ -35,6 +35,7 @@ struct PlacedObject {
   bool built = false;  // the prefab was found and merged
   Vec2 position;       // map metres
   std::string tag;
+  std::string layer;
   std::optional<ItemType> item;
   std::string bananaTemplate;  // a bunch's `banana`
   std::optional<ObstacleType> obstacle;
@@ -44,7 +45,8 @@ struct PlacedObject {
   std::vector<Box> solid;          // non-trigger colliders that are not one-way
   std::vector<Box> oneWay;         // one-way platform colliders
   bool moving = false;             // a ForceGroundMove that moves it
-  bool groundPiece() const { return tag == "Ground"; }
+  // Ground the monkey stands on: tagged "Ground" or on a ground layer (rivers, cliffs, bridges).
+  bool groundPiece() const { return tag == "Ground" || layer == "Ground" || layer == "Ground-Force"; }
 };
 
 class GroundMap {

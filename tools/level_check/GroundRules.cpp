@@ -23,7 +23,7 @@ struct Piece {
   Box box;
 };
 
-// Ground-tagged pieces only: obstacles and enemies are met, not stood on.
+// Ground pieces only: the other obstacles and the enemies are met, not stood on.
 std::vector<Piece> Solids(const GroundMap& map, bool includeMoving) {
   std::vector<Piece> out;
   for (const auto& o : map.objects)

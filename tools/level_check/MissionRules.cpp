@@ -211,8 +211,8 @@ int MissionRules::Available(MISSION_TYPE type, const GroundMap& ground, int bana
         }))
       ++n;
   }
-  say("actors with missionType " + EnumName(type) + " (those counted only when smashed within " +
-      std::to_string(static_cast<int>(kSmashReach)) + " m after a shield or smashing ride pick-up)");
+  say("actors with missionType " + EnumName(type) + "; those counted only when smashed must lie within " +
+      std::to_string(static_cast<int>(kSmashReach)) + " m after a shield or smashing ride pick-up");
   return n;
 }
 
@@ -261,7 +261,8 @@ void MissionRules::CheckCatalogue(const Json& catalogue, const std::string& file
       if (info.ItemRewards.size() != 2)
         out.push_back({file, who,
                        "has " + std::to_string(info.ItemRewards.size()) +
-                           " rewards, a mission needs two (the item, then the bananas)"});
+                           (info.ItemRewards.size() == 1 ? " reward" : " rewards") +
+                           ", a mission needs two (the item, then the bananas)"});
       if (m < 3 && !SameRewards(info.ItemRewards, expected.missionInfos[m].ItemRewards))
         out.push_back({file, who,
                        "rewards are " + Rewards(info.ItemRewards) + "; MissionLevel::AddItemRewards gives " +
