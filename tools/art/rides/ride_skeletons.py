@@ -196,7 +196,7 @@ shw, shh = SIZES["pogo/shaft"]
 pogo_skin = {
     "spring": {"spring": att("pogo/spring", y=sh / 2 / PX)},
     "foot": {"foot": att("pogo/foot", y=-SIZES["pogo/foot"][1] / 2 / PX + 0.02)},
-    "shaft": {"shaft": att("pogo/shaft", y=(shh / 2 - PEG) / PX)},
+    "shaft": {"shaft": att("pogo/shaft", y=(PEG - shh / 2) / PX)},
 }
 # The spring runs from the foot (y -0.58) up under the pegs (y -0.18 at rest): 0.4 tall
 # for a 0.4 picture. Squashing it by s moves the pegs down by 0.4 (1 - s).
