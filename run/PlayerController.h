@@ -105,6 +105,9 @@ class PlayerController : public vp::Component {
   bool isGrounded() const;
   bool isGroundedToRun() const;
   bool isGroundedToRun2() const;
+  // The monkey's own collider or one on a ride it stands on (board, carpet, rhino, boar, pogo):
+  // these meet items and the level's areas; the magnet's area and the shield's bubble do not.
+  bool IsBodyCollider(const vp::Collider2D& c) const;
 
   // Core operations.
   void ResetState();

@@ -187,6 +187,19 @@ void PlayerController::HandleTrigger(vp::Collider2D& other) {
     FinishLevel();
 }
 
+bool PlayerController::IsBodyCollider(const vp::Collider2D& c) const {
+  const vp::GameObject* go = c.gameObject();
+  if (!go || !c.enabled() || !go->activeInHierarchy()) return false;
+  if (go == gameObject()) return true;
+  for (const vp::Handle<vp::GameObject>* ride : {&skateboard, &flyingCarpet, &Rhino, &Boar, &Pogo}) {
+    const vp::GameObject* r = ride->Get();
+    if (!r) continue;
+    for (const vp::Transform* t = &go->transform(); t; t = t->parent())
+      if (t == &r->transform()) return true;
+  }
+  return false;
+}
+
 bool PlayerController::OwnContact(const vp::Collider2D& other) const {
   auto touches = [&](const vp::GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;

@@ -69,9 +69,36 @@ AnimationControl* Item::animator() const {
   return animator_.Get();
 }
 
+bool Item::IsMonkey(const vp::Collider2D& other) {
+  if (other.tag() == "Player") return true;
+  // Riding the rhino, the boar or the board the monkey's own collider is off and the ride's
+  // untagged colliders carry it; the magnet's area and the shield's bubble are not among them.
+  PlayerController* player = PlayerController::Instance;
+  return player && player->IsBodyCollider(other);
+}
+
+bool Item::MonkeyAlreadyInside(const vp::Collider2D& other) const {
+  for (const vp::Handle<vp::Collider2D>& h : monkeyInside_) {
+    const vp::Collider2D* c = h.Get();
+    if (!c || c == &other || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+    for (const vp::Collider2D* own : gameObject()->GetComponents<vp::Collider2D>())
+      if (own->IsTouching(*c)) return true;
+  }
+  return false;
+}
+
 void Item::OnTriggerEnter2D(vp::Collider2D& other) {
-  if (wasEnable || other.tag() != "Player") return;
+  if (wasEnable || !IsMonkey(other)) return;
+  // A ride meets the item with its body and its front trigger at once: one monkey, one touch.
+  bool inside = MonkeyAlreadyInside(other);
+  std::erase_if(monkeyInside_, [&](const vp::Handle<vp::Collider2D>& h) { return !h || h.Get() == &other; });
+  monkeyInside_.emplace_back(&other);
+  if (inside) return;
   PickUp();
+}
+
+void Item::OnTriggerExit2D(vp::Collider2D& other) {
+  std::erase_if(monkeyInside_, [&](const vp::Handle<vp::Collider2D>& h) { return !h || h.Get() == &other; });
 }
 
 void Item::PickUp() {

@@ -5,6 +5,7 @@
 // contact, magnet pull, banana look), ItemPickups.cpp (what each kind hands to the monkey).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
 #include "platform/core/Component.h"
@@ -45,6 +46,7 @@ class Item : public vp::Component {
   void Awake() override;
   void Update() override;
   void OnTriggerEnter2D(vp::Collider2D& other) override;
+  void OnTriggerExit2D(vp::Collider2D& other) override;
 
   // The whole pick-up: the kind's handler, sound, effect and removal.
   void PickUp();
@@ -84,6 +86,10 @@ class Item : public vp::Component {
 
  private:
   void UpdateBananaLook();
+  // The monkey itself or a ride it stands on ("Player" or one of the monkey's body colliders).
+  static bool IsMonkey(const vp::Collider2D& other);
+  // Another of the monkey's colliders that came in before `other` and still touches the item.
+  bool MonkeyAlreadyInside(const vp::Collider2D& other) const;
 
   vp::Handle<AnimationControl> animator_;
   vp::Vec2 followVelocity_;
@@ -91,4 +97,5 @@ class Item : public vp::Component {
   bool flying_ = false;
   float flyTime_ = 0;
   vp::Vec2 flyFrom_, flyTo_;
+  std::vector<vp::Handle<vp::Collider2D>> monkeyInside_;
 };
