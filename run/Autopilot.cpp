@@ -15,6 +15,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PlatformEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "play/PagePlay.h"
@@ -78,16 +79,27 @@ vp::Vec2 Autopilot::TapPoint() const {
   return {s.x * 0.5f, s.y * 0.45f};
 }
 
-void Autopilot::Tap() {
-  if (holdLeft_ > 0) return;
+void Autopilot::Tap(bool hold) {
+  if (holdLeft_ > 0 || holding_) return;
   pressPoint_ = TapPoint();
   vp::Input::InjectPointerDown(pressPoint_);
-  holdLeft_ = std::max(1, tapFrames);
+  if (hold) {
+    holding_ = true;
+    heldAirborne_ = false;
+  } else {
+    holdLeft_ = std::max(1, tapFrames);
+  }
   ++taps_;
 }
 
+void Autopilot::Release() {
+  if (!holding_) return;
+  holding_ = false;
+  vp::Input::InjectPointerUp(pressPoint_);
+}
+
 void Autopilot::Swipe(bool right) {
-  if (holdLeft_ > 0) return;
+  if (holdLeft_ > 0 || holding_) return;
   PagePlay* page = PagePlay::Instance;
   if (page && !page->useTouch) {
     BUTTON_TYPE b = right ? BUTTON_TYPE::Power : BUTTON_TYPE::Down;
@@ -173,58 +185,160 @@ void Autopilot::HandleBoxes() {
   PressButtonOf(*box);
 }
 
+bool Autopilot::DropOffPlank() {
+  PlayerController* pc = PlayerController::Instance;
+  if (!pc->isGrounded() || pc->playerStates == PlayerStates::Down) return false;
+  vp::Vec2 foot = pc->transform().position() + pc->groundCheck;
+  vp::RaycastHit2D under = vp::Physics2D::Raycast({foot.x, foot.y + 0.2f}, {0, -1}, 0.6f, GroundMask());
+  if (!under || !under.collider->gameObject()->GetComponent<vp::PlatformEffector2D>()) return false;
+  float vx = std::max(pc->MoveSpeedX(), 0.1f);
+  float edge = EdgeAhead(foot, vx * 0.5f + 1);
+  if (!std::isfinite(edge) || edge - foot.x > vx * edgeLead + 0.3f) return false;
+  float g = vp::Physics2D::gravity().y;
+  vp::Vec2 land;
+  vp::Vec2 below{edge, under.point.y - 0.7f};
+  if (!WouldLand(below, {vx, 0}, g, 3, &land) || land.y >= under.point.y - 0.5f) return false;
+  BotPlan drop;
+  drop.drop = 0;
+  return !planner_.Simulate(drop).dead;
+}
+
+float Autopilot::CruiseHeight(float lookSeconds, float preferred) const {
+  PlayerController* pc = PlayerController::Instance;
+  float x = pc->transform().position().x;
+  float vx = std::max(pc->MoveSpeedX(), 1.0f);
+  float top = -100;
+  for (const BotHazard& h : world_.hazards) {
+    if (!h.lethal) continue;
+    for (float t = 0; t <= lookSeconds; t += 0.1f) {
+      BotBox b = h.At(t);
+      float mx = x + vx * t;
+      if (b.x1 + 0.5f < mx + world_.body.x0 || b.x0 - 0.5f > mx + world_.body.x1) continue;
+      top = std::max(top, b.y1);
+    }
+  }
+  // Ground ahead: stay over its highest point.
+  for (float d = 0; d <= vx * lookSeconds; d += 0.5f) {
+    vp::RaycastHit2D hit = vp::Physics2D::Raycast({x + d, 12}, {0, -1}, 30, GroundMask());
+    if (hit) top = std::max(top, hit.point.y);
+  }
+  return std::max(preferred, top + 0.6f - world_.body.y0);
+}
+
+void Autopilot::FlyJetpack() {
+  PlayerController* pc = PlayerController::Instance;
+  vp::Rigidbody2D* body = pc->rigid.Get();
+  if (!body) return;
+  if (rideSince_ < 0) rideSince_ = vp::Time::time();
+  float left = pc->jetpackTime - (vp::Time::time() - rideSince_);
+  float y = pc->transform().position().y;
+  float vy = body->velocity().y;
+  float target = CruiseHeight(1.5f, 4.5f);
+  // Near its end, come down where the ground below is safe to land on.
+  if (left < 1.2f) {
+    BotPlan none;
+    planner_.Setup(*pc, world_, deathY);
+    if (!planner_.Simulate(none).dead) target = -10;
+  }
+  bool climb = y + std::max(vy, 0.0f) * 0.25f < target;
+  if (climb && !holding_) Tap(true);
+  if (!climb && holding_) Release();
+}
+
+void Autopilot::SteerCarpet() {
+  PlayerController* pc = PlayerController::Instance;
+  PagePlay* page = PagePlay::Instance;
+  vp::Rigidbody2D* body = pc->rigid.Get();
+  if (!body) return;
+  if (rideSince_ < 0) rideSince_ = vp::Time::time();
+  float left = pc->flyingTime - (vp::Time::time() - rideSince_);
+  float y = pc->transform().position().y;
+  float target = CruiseHeight(1.5f, left < 1.0f ? 1.0f : 4.0f);
+  if (page && page->useTouch) {
+    // Drag: the carpet heads for the finger's height.
+    vp::Camera* cam = vp::Camera::main();
+    if (!cam) return;
+    vp::Vec2 screen = cam->WorldToScreenPoint({pc->transform().position().x, target});
+    if (!holding_) {
+      pressPoint_ = screen;
+      vp::Input::InjectPointerDown(pressPoint_);
+      holding_ = true;
+      heldAirborne_ = true;
+      return;
+    }
+    // Alternate by a pixel so every frame is a move.
+    screen.x += (vp::Time::frameCount() % 2) ? 1.0f : -1.0f;
+    pressPoint_ = screen;
+    vp::Input::InjectPointerMove(pressPoint_);
+    return;
+  }
+  int want = y < target - 0.25f ? 1 : (y > target + 0.25f ? -1 : 0);
+  if (want == steer_) return;
+  if (holding_) Release();
+  steer_ = 0;
+  if (want == 0) return;
+  vp::Vec2 at;
+  if (!ButtonPoint(static_cast<int>(want > 0 ? BUTTON_TYPE::Up : BUTTON_TYPE::Down), at)) return;
+  pressPoint_ = at;
+  vp::Input::InjectPointerDown(pressPoint_);
+  holding_ = true;
+  heldAirborne_ = true;
+  steer_ = want;
+}
+
 void Autopilot::Drive() {
   PlayerController* pc = PlayerController::Instance;
   PagePlay* page = PagePlay::Instance;
-  if (!pc || !page || page->phase() != RunPhase::Running) return;
-  if (pc->playerStates == PlayerStates::Dead || pc->playerStates == PlayerStates::Surf) return;
-  vp::Rigidbody2D* body = pc->rigid.Get();
-  if (!body || holdLeft_ > 0) return;
-  vp::Vec2 vel = body->velocity();
-  float g = vp::Physics2D::gravity().y * body->gravityScale();
-  float vx = std::max(pc->MoveSpeedX(), 0.1f);
-  float jump = pc->jumpSpeed > 0 ? pc->jumpSpeed : 10;
-  vp::Vec2 foot = pc->transform().position() + pc->groundCheck;
-
-  if (pc->isGrounded() && pc->playerStates != PlayerStates::Jump) {
-    // A wall: something solid in front at knee or head height.
-    for (float h : {0.3f, 1.0f}) {
-      vp::RaycastHit2D hit =
-          vp::Physics2D::Raycast({foot.x, foot.y + h}, {1, 0}, vx * wallLead + 0.8f, GroundMask());
-      if (hit && !hit.collider->isTrigger() && std::fabs(hit.normal.x) > 0.6f) {
-        Tap();
-        return;
-      }
-    }
-    float edge = EdgeAhead(foot, std::max(vx * 1.2f + 1, pc->speedSuft * pc->timeSuft + vx * 0.5f));
-    if (pc->canbeSuft && edge - foot.x > pc->speedSuft * pc->timeSuft + vx * 0.5f) {
-      Swipe(true);
-      return;
-    }
-    if (std::isfinite(edge) && edge - foot.x <= vx * 1.2f + 1) {
-      // Jump at the last moment before the edge, or earlier when a jump now already lands on
-      // the far side (fast runs would otherwise overshoot into the next gap).
-      vp::Vec2 land;
-      bool last = edge - foot.x <= vx * edgeLead + 0.3f;
-      // Standing on a one-way platform over solid ground: drop through at its end instead.
-      vp::RaycastHit2D under = vp::Physics2D::Raycast({foot.x, foot.y + 0.2f}, {0, -1}, 0.6f, GroundMask());
-      if (under && under.collider->gameObject()->GetComponent<vp::PlatformEffector2D>()) {
-        vp::Vec2 below{edge, under.point.y - 0.7f};
-        if (WouldLand(below, {vx, 0}, g, 3, &land) && land.y < under.point.y - 0.5f) {
-          if (last && pc->playerStates != PlayerStates::Down) Swipe(false);
-          return;
-        }
-      }
-      bool early = WouldLand(foot, {vx, jump}, g, 3, &land) && land.x > edge + 0.6f;
-      if (last || early) Tap();
-    }
+  if (!pc || !page || page->phase() != RunPhase::Running) {
+    Release();
     return;
   }
-  // In the air with a jump left: tap as soon as a jump now lands, or at the last moment.
-  if (pc->jumpCount > 1) return;
-  if (WouldLand(foot, {vx, vel.y}, g)) return;
-  bool lastChance = vel.y < 0 && foot.y + vel.y * 0.1f < -0.3f;
-  if (WouldLand(foot, {vx, jump}, g) || lastChance) Tap();
+  if (pc->playerStates == PlayerStates::Dead) {
+    Release();
+    return;
+  }
+  world_.Gather(*pc);
+  bool flyingRide = pc->usingFlyingCarpet || pc->usingJetpack;
+  if (!flyingRide) {
+    rideSince_ = -1;
+    if (steer_ != 0 || (holding_ && heldAirborne_ && pc->isGrounded())) {
+      steer_ = 0;
+      Release();
+    }
+  }
+  if (pc->usingFlyingCarpet) {
+    SteerCarpet();
+    return;
+  }
+  if (pc->usingJetpack) {
+    FlyJetpack();
+    return;
+  }
+  if (pc->playerStates == PlayerStates::Surf || holdLeft_ > 0) return;
+  if (holding_) {
+    // A glide is held until the monkey is down again.
+    if (!pc->isGrounded()) heldAirborne_ = true;
+    if (heldAirborne_ && pc->isGrounded()) Release();
+    return;
+  }
+  planner_.Setup(*pc, world_, deathY);
+  if (DropOffPlank()) {
+    Swipe(false);
+    return;
+  }
+  switch (planner_.Decide()) {
+    case BotPlanner::Act::Tap:
+      Tap(planner_.chosen().glide);
+      break;
+    case BotPlanner::Act::Drop:
+      Swipe(false);
+      break;
+    case BotPlanner::Act::Surf:
+      Swipe(true);
+      break;
+    case BotPlanner::Act::None:
+      break;
+  }
 }
 
 void Autopilot::Update() {

@@ -55,6 +55,8 @@
 //   clear of enemies there, and end such stretches over ground, not over a pit.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "run/BotPlanner.h"
+#include "run/BotWorld.h"
 
 class Autopilot : public vp::Component {
  public:
@@ -81,9 +83,19 @@ class Autopilot : public vp::Component {
   // The first x within `maxDistance` ahead of the feet with no ground under it (infinity: none).
   float EdgeAhead(vp::Vec2 foot, float maxDistance) const;
   int taps() const { return taps_; }
+  const BotWorld& world() const { return world_; }
 
  private:
-  void Tap();
+  // Presses for a jump; `hold` keeps the press down (a glide, a climb) until Release().
+  void Tap(bool hold = false);
+  void Release();
+  // Flying rides: a cruising height clear of what is ahead, reached by holding (jetpack) or by
+  // steering (carpet: dragging on the touch surface, the up and down buttons otherwise).
+  float CruiseHeight(float lookSeconds, float preferred) const;
+  void FlyJetpack();
+  void SteerCarpet();
+  // Standing on a plank whose end comes up over solid ground: drop through it.
+  bool DropOffPlank();
   // Surfs (right) or drops (down): the Power or Down button in the button scheme, a swipe on
   // the touch surface.
   void Swipe(bool right);
@@ -93,7 +105,13 @@ class Autopilot : public vp::Component {
   void Drive();
   vp::Vec2 TapPoint() const;
 
+  BotWorld world_;
+  BotPlanner planner_;
   int holdLeft_ = 0;
+  bool holding_ = false;
+  bool heldAirborne_ = false;
+  int steer_ = 0;  // carpet buttons: +1 up held, -1 down held
+  float rideSince_ = -1;
   bool swipeMovePending_ = false;
   vp::Vec2 swipeBy_;
   vp::Vec2 pressPoint_;

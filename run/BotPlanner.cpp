@@ -1,0 +1,367 @@
+#include "run/BotPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "run/PlayerController.h"
+
+namespace {
+// Hazard boxes are grown by this much: the real body is a capsule and the frames do not fall
+// exactly on the prediction's steps.
+constexpr float kMarginX = 0.1f, kMarginY = 0.08f;
+constexpr float kBridgeHolds = 0.3f;  // seconds a collapsing bridge still carries the monkey
+constexpr float kPogoBig = 17;        // the pogo's big bounce
+constexpr float kHoldToGlide = 0.15f;
+constexpr float kRideEndShield = 1.5f;
+// Costs: a death is worse than anything, then slowdowns, then inputs spent.
+constexpr float kDeath = 1e6f, kSlow = 100, kSlowNearChaser = 5000;
+// Second presses tried after a first one (seconds after it).
+constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.06f;
+constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
+}  // namespace
+
+struct BotPlanner::Sim {
+  vp::Vec2 p;
+  float vy = 0;
+  bool grounded = false;
+  int jumps = 0;
+  bool down = false;
+  bool holding = false;
+  bool gliding = false;
+  bool canPogo = false;
+  float holdFrom = 0;
+  float slowLeft = 0, slowAmt = 0;
+  float bridgeAt = -1;
+  float throughPlanksUntil = -1;
+  int slows = 0;
+  uint64_t touched = 0;
+};
+
+void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float deathY) {
+  world_ = &world;
+  deathY_ = deathY;
+  pos_ = p.transform().position();
+  vp::Rigidbody2D* rb = p.rigid.Get();
+  vp::Vec2 v = rb ? rb->velocity() : vp::Vec2{};
+  vy_ = v.y;
+  pogo_ = p.usingPogo;
+  vx_ = p.MoveSpeedX() + (pogo_ ? p.pAddspeed : 0.0f);
+  float scale = rb ? rb->gravityScale() : 1.0f;
+  gliding_ = p.playerStates == PlayerStates::Parachute;
+  down_ = p.playerStates == PlayerStates::Down;
+  if (gliding_ || down_) scale = 1;
+  g_ = vp::Physics2D::gravity().y * scale;
+  heavy_ = p.usingRhino || p.usingBoar;
+  jump_ = p.jumpSpeed > 0 ? p.jumpSpeed : 10;
+  grounded_ = p.isGrounded() && vy_ <= 0.5f;
+  jumps_ = grounded_ ? 0 : p.jumpCount;
+  canPogo_ = p.canJumpogo;
+  parachute_ = p.usingParachute;
+  skateboard_ = p.usingSkateboard;
+  waterBounce_ = p.CheckWaterJump();
+  canSurf_ = p.canbeSuft && !p.usingPogo && !p.usingFlyingCarpet;
+  surfSpeed_ = p.speedSuft;
+  surfTime_ = p.timeSuft + (p.usingJetpack ? 0.5f : 0.0f);
+  float mass = rb && rb->mass() > 0 ? rb->mass() : 1.0f;
+  pogoBounce_ = 10 / mass;
+  flying_ = p.usingFlyingCarpet || p.usingJetpack || p.usingVines || p.usingBird || p.isWaitingBird;
+}
+
+bool BotPlanner::Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,
+                      float* normalX) const {
+  vp::Vec2 d = b - a;
+  float len = std::sqrt(d.x * d.x + d.y * d.y);
+  if (len < 1e-5f) return false;
+  for (const vp::RaycastHit2D& h : vp::Physics2D::RaycastAll(a, d / len, len, world_->groundMask)) {
+    if (!h.collider || h.collider->isTrigger()) continue;
+    const BotGround* g = world_->GroundOf(h.collider);
+    if (g && g->ignore) continue;
+    if (down) {
+      if (h.normal.y < 0.6f) continue;
+      // A plank takes the feet only from above.
+      if (g && g->oneWay && a.y < h.point.y - 0.05f) continue;
+    } else {
+      if (g && g->oneWay) continue;
+      if (std::fabs(h.normal.x) < 0.6f) continue;
+    }
+    hitY = h.point.y;
+    if (ground) *ground = g;
+    if (normalX) *normalX = h.normal.x;
+    return true;
+  }
+  return false;
+}
+
+BotOutcome BotPlanner::Finish(const Sim& s, const BotPlan& plan, bool dead) const {
+  (void)s;
+  BotOutcome o;
+  o.dead = dead;
+  o.slows = s.slows;
+  if (dead) {
+    o.cost = kDeath + (horizon + 2) * 1e4f;
+    return o;
+  }
+  o.cost = static_cast<float>(s.slows) * (world_->chaserNear ? kSlowNearChaser : kSlow);
+  if (std::isfinite(plan.tap1)) o.cost += 1;
+  if (std::isfinite(plan.tap2)) o.cost += 1;
+  if (std::isfinite(plan.drop)) o.cost += 2;
+  if (plan.glide) o.cost += 0.5f;
+  if (plan.surf) o.cost += 3;
+  return o;
+}
+
+BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
+  const BotWorld& w = *world_;
+  Sim s;
+  s.p = pos_;
+  s.vy = vy_;
+  s.grounded = grounded_;
+  s.jumps = jumps_;
+  s.down = down_;
+  s.gliding = gliding_;
+  s.canPogo = canPogo_;
+  const float surfFrom = plan.surf ? swipeDelay : -1;
+  const float surfTo = plan.surf ? swipeDelay + surfTime_ : -1;
+  const float shieldTo = plan.surf ? surfTo + kRideEndShield : -1;
+  const float e1 = plan.tap1 + jumpDelay, e2 = plan.tap2 + jumpDelay, ed = plan.drop + swipeDelay;
+  const float feet = w.body.y0;
+  const float front = w.body.x1;
+  const float knee = w.body.y0 + 0.35f, head = w.body.y1 - 0.2f;
+
+  auto die = [&](float t) {
+    BotOutcome o = Finish(s, plan, true);
+    o.failAt = t;
+    o.cost += -t * 1e4f;
+    return o;
+  };
+  auto tap = [&](float t, bool first) {
+    if (t >= surfFrom && t < surfTo) return;
+    if (pogo_) {
+      if (s.canPogo) {
+        s.canPogo = false;
+        s.vy = kPogoBig;
+        s.grounded = false;
+      }
+      return;
+    }
+    if (s.grounded || s.jumps == 0) {
+      s.vy = jump_ + (heavy_ ? 4.0f : 0.0f);
+      s.jumps = 1;
+    } else if (s.jumps == 1) {
+      s.vy = heavy_ ? 0 : jump_;
+      s.jumps = 2;
+    } else {
+      return;
+    }
+    s.grounded = false;
+    s.down = false;
+    s.gliding = false;
+    if (first && plan.glide) {
+      s.holding = true;
+      s.holdFrom = t;
+    }
+  };
+  // Lands the feet on a ground piece at `y`; false when that kills.
+  auto land = [&](float t, float y, const BotGround* g) {
+    s.p.y = y - feet;
+    if (g && g->river && !skateboard_) {
+      if (!waterBounce_) return false;
+      s.vy = jump_ + 5;
+      s.jumps = 1;
+      s.grounded = false;
+      return true;
+    }
+    if (g && g->bounce > 0 && (!g->bounceHighOnly || g->originY < s.p.y - 0.5f)) {
+      s.vy = g->bounce * (s.down ? g->downBounce : 1.0f);
+      s.jumps = std::min(s.jumps + 1, 3);
+      s.grounded = false;
+      s.down = false;
+      return true;
+    }
+    if (pogo_) {
+      s.canPogo = true;
+      s.vy = pogoBounce_;
+      s.grounded = false;
+      return true;
+    }
+    s.grounded = true;
+    s.vy = 0;
+    s.jumps = 0;
+    s.down = false;
+    s.gliding = false;
+    s.holding = false;
+    s.bridgeAt = g && g->bridge ? (s.bridgeAt >= 0 ? s.bridgeAt : t) : -1;
+    return true;
+  };
+
+  const float end = horizon + 1.2f;
+  for (float t = 0; t < end; t += step) {
+    float t1 = t + step;
+    if (e1 >= t && e1 < t1) tap(t, true);
+    if (e2 >= t && e2 < t1) tap(t, false);
+    if (ed >= t && ed < t1) {
+      if (s.grounded) {
+        s.throughPlanksUntil = t + 1;
+        s.grounded = false;
+      } else {
+        s.down = true;
+      }
+    }
+    bool surfing = t >= surfFrom && t < surfTo;
+    if (surfing) s.jumps = 0;
+    float vx = vx_;
+    if (s.slowLeft > 0) {
+      vx += s.slowAmt;
+      s.slowLeft -= step;
+    }
+    if (surfing) {
+      vx = surfSpeed_;
+      s.vy = 0;
+    }
+    float dx = vx * step;
+    // A wall in front: the monkey would stop against it.
+    float hitY = 0;
+    for (float h : {knee, head})
+      if (Cast({s.p.x + front - 0.05f, s.p.y + h}, {s.p.x + front + dx, s.p.y + h}, false, hitY, nullptr,
+               nullptr))
+        return die(t);
+    if (surfing) {
+      s.p.x += dx;
+    } else if (s.grounded) {
+      s.p.x += dx;
+      const BotGround* g = nullptr;
+      float fy = s.p.y + feet;
+      bool plankSkip = s.throughPlanksUntil > t;
+      bool found = Cast({s.p.x, fy + 0.3f}, {s.p.x, fy - 0.45f}, true, hitY, &g, nullptr);
+      if (found && plankSkip && g && g->oneWay) found = false;
+      if (found && g && g->bridge && s.bridgeAt >= 0 && t - s.bridgeAt > kBridgeHolds) found = false;
+      if (found) {
+        if (!land(t, hitY, g)) return die(t);
+      } else {
+        s.grounded = false;
+        s.vy = std::min(s.vy, 0.0f);
+      }
+    } else {
+      float g = g_ * (s.down ? 5.0f : 1.0f);
+      if (s.holding && !s.gliding && s.vy <= 0 && t - s.holdFrom >= kHoldToGlide && !s.down) {
+        s.gliding = true;
+        s.vy = 0;
+      }
+      if (s.gliding) g *= 0.05f;
+      s.vy += g * step;
+      vp::Vec2 next{s.p.x + dx, s.p.y + s.vy * step};
+      const BotGround* gr = nullptr;
+      bool landed = false;
+      if (s.vy <= 0) {
+        vp::Vec2 a{s.p.x, s.p.y + feet + 0.02f}, b{next.x, next.y + feet};
+        if (Cast(a, b, true, hitY, &gr, nullptr) && !(s.throughPlanksUntil > t && gr && gr->oneWay)) {
+          s.p.x = next.x;
+          if (!land(t, hitY, gr)) return die(t);
+          landed = true;
+        }
+      }
+      if (!landed) s.p = next;
+    }
+    // Hazards and deadly areas at this moment.
+    BotBox me = w.body.Moved(s.p.x, s.p.y);
+    bool shielded = plan.surf && t < shieldTo;
+    for (size_t i = 0; i < w.hazards.size(); ++i) {
+      const BotHazard& h = w.hazards[i];
+      if (!h.At(t).Grown(kMarginX, kMarginY).Overlaps(me)) continue;
+      if (h.lethal) {
+        if (!shielded) return die(t);
+      } else if (!shielded && i < 64 && !(s.touched & (uint64_t{1} << i))) {
+        s.touched |= uint64_t{1} << i;
+        s.slows += 1;
+        s.slowLeft = h.slowTime;
+        s.slowAmt = h.slow;
+      }
+    }
+    for (const BotBox& d : w.deadAreas)
+      if (d.Overlaps(me)) return die(t);
+    if (s.p.y + feet < deathY_) return die(t);
+    if (t >= horizon && s.grounded) break;
+  }
+  return Finish(s, plan, false);
+}
+
+float BotPlanner::Family(float at, BotPlan& best) const {
+  float bestCost = std::numeric_limits<float>::infinity();
+  auto consider = [&](const BotPlan& p) {
+    float c = Simulate(p).cost;
+    if (c < bestCost) {
+      bestCost = c;
+      best = p;
+    }
+    return c;
+  };
+  bool canTap = pogo_ || grounded_ || jumps_ <= 1 || at > 0.3f;
+  if (canTap) {
+    BotPlan single;
+    single.tap1 = at;
+    if (consider(single) <= 1.5f) return bestCost;
+    bool second = !heavy_ && (grounded_ || jumps_ == 0 || pogo_ || at > 0.3f);
+    if (second)
+      for (float k = kTap2From; k <= kTap2To; k += kTap2Step) {
+        BotPlan p = single;
+        p.tap2 = at + k;
+        if (consider(p) <= 2.5f) return bestCost;
+      }
+    if (parachute_) {
+      BotPlan p = single;
+      p.glide = true;
+      consider(p);
+    }
+    for (float d : kDropsAfter) {
+      BotPlan p = single;
+      p.drop = at + d;
+      consider(p);
+    }
+  }
+  if (!grounded_ || at > 0) {
+    BotPlan p;
+    p.drop = at;
+    consider(p);
+  }
+  if (canSurf_ && at < frame * 1.5f) {
+    BotPlan p;
+    p.surf = true;
+    if (consider(p) > 4)
+      for (float k = 0.1f; k < 1.0f; k += 0.15f) {
+        BotPlan q = p;
+        q.tap1 = swipeDelay + surfTime_ + k;
+        consider(q);
+      }
+  }
+  return bestCost;
+}
+
+BotPlanner::Act BotPlanner::Decide() {
+  chosen_ = {};
+  if (flying_) return Act::None;
+  BotPlan none;
+  float c0 = Simulate(none).cost;
+  if (c0 < 0.5f) return Act::None;
+  BotPlan now, next;
+  float cNow = Family(0, now);
+  float cNext = Family(frame, next);
+  if (c0 <= cNow && c0 <= cNext) return Act::None;
+  if (cNext <= cNow) return Act::None;
+  if (cNow >= kSlow) {
+    // Nothing good now: a later moment may still be better than acting in vain.
+    for (float at = 2 * frame + 0.03f; at < horizon; at += 0.06f) {
+      BotPlan later;
+      if (Family(at, later) < cNow) return Act::None;
+    }
+  }
+  chosen_ = now;
+  if (now.surf) return Act::Surf;
+  if (now.tap1 <= 0) return Act::Tap;
+  if (now.drop <= 0) return Act::Drop;
+  return Act::None;
+}
