@@ -20,6 +20,7 @@ Findings RunCase(const std::string& name) {
   std::vector<fs::path> content{kFixtures / name};
   if (name != "clean") content.push_back(kFixtures / "clean");
   LevelChecker checker(content, {VP_TEST_ASSETS});
+  checker.expectedLevels = 0;
   return checker.Run();
 }
 
@@ -34,6 +35,16 @@ TEST(LevelCheckerTest, CleanTreeHasNoFindings) {
   // trigger nor a one-way platform is a solid ceiling or a solid piece.
   Findings f = RunCase("clean");
   EXPECT_TRUE(f.empty()) << Dump(f);
+}
+
+TEST(LevelCheckerTest, TheSceneMustListEveryLevel) {
+  LevelChecker checker({kFixtures / "clean"}, {VP_TEST_ASSETS});
+  checker.expectedLevels = 60;
+  Findings f = checker.Run();
+  ASSERT_EQ(f.size(), 1u) << Dump(f);
+  EXPECT_EQ(f[0].file, "Scenes/Play.json");
+  EXPECT_EQ(f[0].object, "GroundController.groundLengthLevel");
+  EXPECT_NE(f[0].message.find("lists 1 levels, the game has 60"), std::string::npos) << f[0].message;
 }
 
 struct Case {
@@ -84,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"raised_end", kLevel, "map", "at the right end"},
         Case{"gap_at_start", kLevel, "map", "at the left end"},
         Case{"past_end", kLevel, "ground (id 1)", "2.00 m past the right end"},
+        Case{"gap_without_dead_zone", kLevel, "map", "the gap from x 10.00 m to 12.00 m has no dead zone"},
         Case{"missing_level", "Levels/Level2.json", "map", "missing: the scene's groundLengthLevel[1]"},
         // Trapping geometry.
         Case{"low_ceiling", kLevel, "ledge (id 30)", "hangs 1.00 m over the top of ground (id 1)"},

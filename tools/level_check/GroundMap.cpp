@@ -226,7 +226,7 @@ class ObjectReader {
     const float cs = std::cos(rad), sn = std::sin(rad);
     for (auto& c : built) {
       auto* col = dynamic_cast<Collider2D*>(c.get());
-      if (!col || col->isTrigger()) continue;
+      if (!col) continue;
       Vec2 size;
       if (auto* b = dynamic_cast<BoxCollider2D*>(col)) {
         size = b->size();
@@ -245,7 +245,9 @@ class ObjectReader {
       box.centre = {po.position.x + off.x * cs - off.y * sn, po.position.y + off.x * sn + off.y * cs};
       box.half = {std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2};
       box.rotation = rot;
-      if (col->usedByEffector() && oneWayEffector)
+      if (col->isTrigger())
+        po.triggers.push_back(box);
+      else if (col->usedByEffector() && oneWayEffector)
         po.oneWay.push_back(box);
       else
         po.solid.push_back(box);

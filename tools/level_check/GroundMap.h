@@ -44,7 +44,8 @@ struct PlacedObject {
   bool missionFromObject = false;  // the object's own property set it
   std::vector<Box> solid;          // non-trigger colliders that are not one-way
   std::vector<Box> oneWay;         // one-way platform colliders
-  bool moving = false;             // a ForceGroundMove that moves it
+  std::vector<Box> triggers;
+  bool moving = false;  // a ForceGroundMove that moves it
   // Ground the monkey stands on: tagged "Ground" or on a ground layer (rivers, cliffs, bridges).
   bool groundPiece() const { return tag == "Ground" || layer == "Ground" || layer == "Ground-Force"; }
 };

@@ -115,6 +115,32 @@ void GroundRules::CheckEnds(const GroundMap& map, std::optional<float> expected,
   }
 }
 
+void GroundRules::CheckFalls(const GroundMap& map, Findings& out) {
+  std::vector<std::pair<float, float>> ground, dead;
+  for (const auto& o : map.objects) {
+    if (o.groundPiece() && !o.moving) {
+      for (const auto& b : o.solid) ground.emplace_back(b.left(), b.right());
+      for (const auto& b : o.oneWay) ground.emplace_back(b.left(), b.right());
+    }
+    if (o.tag == "Dead")
+      for (const auto& b : o.triggers) dead.emplace_back(b.left(), b.right());
+  }
+  std::sort(ground.begin(), ground.end());
+  float at = 0;
+  auto gap = [&](float lo, float hi) {
+    if (hi - lo <= kEps || Uncovered(lo, hi, dead) <= kEps) return;
+    out.push_back({map.shown, "map",
+                   "the gap from x " + Metres(lo) + " to " + Metres(hi) +
+                       " has no dead zone (tag \"Dead\") below it: a monkey falling there never dies"});
+  };
+  for (auto [l, r] : ground) {
+    if (l > at) gap(at, std::min(l, map.length));
+    at = std::max(at, r);
+    if (at >= map.length) break;
+  }
+  if (at < map.length) gap(at, map.length);
+}
+
 void GroundRules::CheckTraps(const GroundMap& map, float monkeyHeight, Findings& out) {
   const std::vector<Piece> solids = Solids(map, true);
   for (size_t i = 0; i < solids.size(); ++i)

@@ -142,6 +142,7 @@ LevelChecker::Monkey LevelChecker::ReadMonkey(const Json& scene, const std::stri
 void LevelChecker::CheckOne(const GroundMap& map, std::optional<float> expected, const std::string& source,
                             int level, Findings& out) const {
   GroundRules::CheckEnds(map, expected, source, out);
+  GroundRules::CheckFalls(map, out);
   GroundRules::CheckTraps(map, monkey_.height, out);
   MissionRules::CheckActors(map, out);
   if (level > 0) MissionRules::CheckRides(map, level, out);
@@ -190,6 +191,10 @@ Findings LevelChecker::Run() {
   // Level grounds, one per groundLengthLevel entry.
   std::map<int, GroundMap> levels;
   const int levelCount = static_cast<int>(gc.groundLengthLevel.size());
+  if (expectedLevels > 0 && levelCount != expectedLevels)
+    out.push_back(
+        {kScene, "GroundController.groundLengthLevel",
+         "lists " + std::to_string(levelCount) + " levels, the game has " + std::to_string(expectedLevels)});
   for (int n = 1; n <= levelCount; ++n) {
     const std::string rel = gc.levelPath + std::to_string(n) + ".json";
     const std::string source = Index("groundLengthLevel", static_cast<size_t>(n - 1));

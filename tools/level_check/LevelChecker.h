@@ -20,6 +20,10 @@ class LevelChecker {
   LevelChecker(std::vector<std::filesystem::path> content, std::vector<std::filesystem::path> assets);
   explicit LevelChecker(const std::filesystem::path& assets) : LevelChecker({assets}, {assets}) {}
 
+  // How many levels the game has (the scene's groundLengthLevel must list them all); 0 takes
+  // the scene's count as it is.
+  int expectedLevels = 60;
+
   // Everything; findings name files relative to the content roots ("Levels/Level3.json").
   Findings Run();
 
