@@ -42,6 +42,12 @@ def _lay(level, entries, slack):
     """Lays the sections in order with `slack` metres of open run shared out between them."""
     b = Level(level)
     c = sections.Ctx(level, background_set(level))
+    if c.bg == 2:
+        # The volcano set's ground: a cinder crust in place of grass.
+        b.ground_art = {"GroundPiece.%s" % k: "level/%s_ash" % v for k, v in [
+            ("topSprite", "ground_top"), ("fillSprite", "ground_fill"), ("leftSprite", "ground_left"),
+            ("rightSprite", "ground_right"), ("fillLeftSprite", "ground_fill_left"),
+            ("fillRightSprite", "ground_fill_right")]}
     sections.run(b, c, length=10, bananas=0, decor=2)  # the start: room to get going
     gaps = len(entries)
     for i, (name, kwargs) in enumerate(entries):

@@ -44,6 +44,7 @@ class Level:
         self.pieces = []  # [x0, x1, top]
         self.objects = []  # dicts: prefab, x, y, w, h (0 for a point), props, layer
         self.platforms = []  # one-way planks and moving stones: x0, x1, top
+        self.ground_art = {}  # GroundPiece sprite overrides of every solid stretch (the set's look)
 
     # --- ground -------------------------------------------------------------------------
     def ground(self, length, top=0.0):
@@ -97,6 +98,7 @@ class Level:
         n = len(self.pieces)
         for i, (x0, x1, top) in enumerate(self.pieces):
             props = {"GroundPiece.size": "$size"}
+            props.update(self.ground_art)
             prev = self.pieces[i - 1] if i > 0 else None
             nxt = self.pieces[i + 1] if i + 1 < n else None
             if i == 0:
