@@ -2,7 +2,6 @@
 
 #include "app/demo/EngineDemo.h"
 #include "core/PersistentManagers.h"
-#include "menus/SoundsInGame.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -43,7 +42,6 @@ void RegisterAllComponents() {
   RegisterSparepartComponents();
   RegisterBackgroundComponents();
   RegisterAmbientComponents();
-  RegisterMenuComponents();
 }
 
 }  // namespace vp

@@ -1,5 +1,6 @@
 #include "play/PlayComponents.h"
 
+#include "menus/SoundsInGame.h"
 #include "platform/core/ComponentRegistry.h"
 #include "play/GroundPiece.h"
 #include "play/PagePlay.h"
@@ -13,6 +14,7 @@
 void RegisterPlayComponents() {
   using vp::ComponentRegistry;
   ComponentRegistry::Register<PagePlay>("PagePlay");
+  RegisterMenuComponents();  // the play scene's music
   ComponentRegistry::Register<StarCheck>("StarCheck");
   ComponentRegistry::Register<GroundPiece>("GroundPiece");
   ComponentRegistry::Register<PlaceholderBox>("PlaceholderBox");

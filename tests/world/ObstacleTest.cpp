@@ -559,6 +559,7 @@ TEST_F(ObstacleTest, SwitchShattersAndRemovesItselfAfterItsDelay) {
   World();
   Obstacle* sw = Place("ObstacleSwitch", {8, 0});
   sw->fxShattered = vp::PrefabRef{"DemoCrate"};
+  sw->timeDestroy = 0;
   sw->m_timeDestroy = 0.5f;
   vp::Handle<vp::GameObject> go(sw->gameObject());
   Start();
