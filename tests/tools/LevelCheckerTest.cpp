@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
              "needs 11 but Levels/Level1.json offers 10"},
         Case{"rock_out_of_reach", kMissions, "level 1 mission 2 (Destroy_Rock)",
              "needs 1 but Levels/Level1.json offers 0"},
+        Case{"kill_before_shield", kMissions, "level 1 mission 2 (Kill_Spider)",
+             "needs 1 but Levels/Level1.json offers 0"},
         Case{"none_mission", kMissions, "level 1 mission 2 (None)", "None mission"},
         Case{"two_missions", kMissions, "level 1", "has 2 missions, a level needs three"},
         Case{"one_reward", kMissions, "level 1 mission 2 (Destroy_Rock)",

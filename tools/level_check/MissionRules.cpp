@@ -26,7 +26,8 @@ std::string Name(MISSION_REWARD r) {
   return i < kRewardNames.size() ? kRewardNames[i] : "?";
 }
 
-// A mission reported directly by one kind of pick-up, obstacle or enemy (one report each).
+// A mission reported directly by one kind of pick-up, obstacle or enemy (one report each). The
+// enemies report it from Explode, that is only when the monkey smashes them.
 struct Direct {
   std::optional<ItemType> item;
   std::optional<ObstacleType> obstacle;
@@ -186,33 +187,34 @@ int MissionRules::Available(MISSION_TYPE type, const GroundMap& ground, int bana
     say("surfs (one per " + std::to_string(bananasPerSurf) + " bananas)");
     return bananasPerSurf > 0 ? Bananas(ground) / bananasPerSurf : 0;
   }
+  std::vector<float> smashers;
+  for (const auto& o : ground.objects)
+    if (o.item && Smashing(*o.item)) smashers.push_back(o.position.x);
+  auto reachable = [&](const PlacedObject& o) {
+    return std::any_of(smashers.begin(), smashers.end(),
+                       [&](float x) { return x <= o.position.x && o.position.x <= x + kSmashReach; });
+  };
+  const std::string reach = "within " + std::to_string(static_cast<int>(kSmashReach)) +
+                            " m after a shield or smashing ride pick-up";
   if (auto d = DirectSource(type)) {
     int n = 0;
     for (const auto& o : ground.objects)
       if ((d->item && o.item == d->item) || (d->obstacle && o.obstacle == d->obstacle) ||
-          (d->enemy && o.enemy == d->enemy))
+          (d->enemy && o.enemy == d->enemy && reachable(o)))
         ++n;
     if (d->item) say(Name(*d->item) + " pick-ups");
     if (d->obstacle) say(std::string(vpEnumName(*d->obstacle)) + " obstacles");
-    if (d->enemy) say(std::string(vpEnumName(*d->enemy)) + " enemies");
+    if (d->enemy) say(std::string(vpEnumName(*d->enemy)) + " enemies " + reach + ": only a smash kills one");
     return n;
   }
   // Credited through placed actors' missionType.
-  std::vector<float> smashers;
-  for (const auto& o : ground.objects)
-    if (o.item && Smashing(*o.item)) smashers.push_back(o.position.x);
   int n = 0;
   for (const auto& o : ground.objects) {
     if (o.missionType != type) continue;
     Credit c = CreditOf(o);
-    if (c == Credit::OnContact) ++n;
-    if (c == Credit::WhenSmashed && std::any_of(smashers.begin(), smashers.end(), [&](float x) {
-          return x <= o.position.x && o.position.x <= x + kSmashReach;
-        }))
-      ++n;
+    if (c == Credit::OnContact || (c == Credit::WhenSmashed && reachable(o))) ++n;
   }
-  say("actors with missionType " + EnumName(type) + "; those counted only when smashed must lie within " +
-      std::to_string(static_cast<int>(kSmashReach)) + " m after a shield or smashing ride pick-up");
+  say("actors with missionType " + EnumName(type) + "; those counted only when smashed must lie " + reach);
   return n;
 }
 
