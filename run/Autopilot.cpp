@@ -1,6 +1,8 @@
 #include "run/Autopilot.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "core/DataManager.h"
@@ -326,7 +328,21 @@ void Autopilot::Drive() {
     Swipe(false);
     return;
   }
-  switch (planner_.Decide()) {
+  BotPlanner::Act act = planner_.Decide();
+  if (std::getenv("VP_BOT_DEBUG")) {
+    BotOutcome o = planner_.Simulate({});
+    std::fprintf(stderr, "t=%.3f x=%.2f y=%.2f vy=%.2f st=%d act=%d c0=%.0f fail=%.2f\n", vp::Time::time(), pc->transform().position().x, pc->transform().position().y, pc->rigid->velocity().y, (int)pc->playerStates, (int)act, o.cost, o.failAt);
+    for (const BotHazard& h : world_.hazards) if (h.box.x0 < pc->transform().position().x + 12) std::fprintf(stderr, "   hz m=%d box=%.2f,%.2f..%.2f,%.2f lo=%.2f hi=%.2f rest=%.2f dir=%d at0.5=%.2f..%.2f\n", (int)h.motion, h.box.x0, h.box.y0, h.box.x1, h.box.y1, h.rangeLo, h.rangeHi, h.restLeft, h.direction, h.At(0.5f).y0, h.At(0.5f).y1);
+  }
+  if (act != BotPlanner::Act::None) {
+    const BotPlan& plan = planner_.chosen();
+    vp::Trace::Event("bot", {{"act", act == BotPlanner::Act::Tap ? "tap" : act == BotPlanner::Act::Drop ? "drop" : "surf"},
+                             {"x", pc->transform().position().x},
+                             {"y", pc->transform().position().y},
+                             {"then", std::isfinite(plan.tap2) ? plan.tap2 : -1.0f},
+                             {"cost", planner_.lastCost()}});
+  }
+  switch (act) {
     case BotPlanner::Act::Tap:
       Tap(planner_.chosen().glide);
       break;

@@ -272,7 +272,7 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     bool shielded = plan.surf && t < shieldTo;
     for (size_t i = 0; i < w.hazards.size(); ++i) {
       const BotHazard& h = w.hazards[i];
-      if (!h.At(t).Grown(kMarginX, kMarginY).Overlaps(me)) continue;
+      if (t < h.harmlessUntil || !h.At(t).Grown(kMarginX, kMarginY).Overlaps(me)) continue;
       if (h.lethal) {
         if (!shielded) return die(t);
       } else if (!shielded && i < 64 && !(s.touched & (uint64_t{1} << i))) {
@@ -360,6 +360,7 @@ BotPlanner::Act BotPlanner::Decide() {
     }
   }
   chosen_ = now;
+  lastCost_ = cNow;
   if (now.surf) return Act::Surf;
   if (now.tap1 <= 0) return Act::Tap;
   if (now.drop <= 0) return Act::Drop;

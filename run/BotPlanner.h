@@ -37,6 +37,7 @@ class BotPlanner {
   Act Decide();
   // The first plan of the last Decide that acts now (for tests and the trace).
   const BotPlan& chosen() const { return chosen_; }
+  float lastCost() const { return lastCost_; }
 
   float horizon = 2.0f;
   float step = 0.02f;
@@ -54,6 +55,7 @@ class BotPlanner {
 
   const BotWorld* world_ = nullptr;
   BotPlan chosen_;
+  float lastCost_ = 0;
   // The monkey now.
   vp::Vec2 pos_;
   float vx_ = 0, vy_ = 0, g_ = -20, jump_ = 10;

@@ -29,6 +29,8 @@ constexpr float kAheadExtra = 10;
 // mean) with at least 0.5 s of rest at either end.
 constexpr float kSpiderFastest = 0.75f;
 constexpr float kSpiderRest = 0.5f;
+constexpr float kShortShield = 1.4f;  // 1.5 s less a margin
+constexpr float kLong = 1e6f;
 constexpr float kSpiderEndRest = 0.9f;  // after a full drop or climb (1 s, less a margin)
 // The mole's hit box leaves the ground for its upper place this long after it wakes.
 constexpr float kMoleRiseFrom = 0.7f, kMoleRiseTo = 1.0f, kMoleRise = 1.5f;
@@ -135,12 +137,31 @@ void BotWorld::Gather(const PlayerController& p) {
   int obstacleLayer = vp::Layers::NameToLayer("Obstacle");
   if (obstacleLayer >= 0) groundMask |= 1u << obstacleLayer;
   MeasureBody(p);
+  TrackProtection(p);
   float x = p.transform().position().x;
   float vx = std::max(p.MoveSpeedX(), 1.0f);
   float xMax = x + vx * kAheadSeconds + kAheadExtra;
   GatherObstacles(p, x - kBehind, xMax);
   GatherEnemies(p, x - kBehind, xMax);
   if (now - deadAreasAt_ > 1 || now < deadAreasAt_) GatherDeadAreas();
+}
+
+void BotWorld::TrackProtection(const PlayerController& p) {
+  auto since = [&](bool on, float& at) {
+    if (!on) at = -1;
+    else if (at < 0) at = now;
+    return on ? now - at : 0.0f;
+  };
+  // A shield lasts at least 1.5 s (the one after a ride, a surf or a revival); pick-ups and
+  // buttons give longer ones, which the bot does not count on.
+  float shieldFor = since(p.usingProtect, shieldSince_);
+  shieldLeft_ = p.usingProtect ? std::max(0.0f, kShortShield - shieldFor) : 0.0f;
+  float surfFor = since(p.playerStates == PlayerStates::Surf, surfSince_);
+  surfLeft_ = p.playerStates == PlayerStates::Surf ? std::max(0.0f, p.timeSuft - surfFor) + kShortShield : 0.0f;
+  bool heavy = p.usingRhino || p.usingBoar;
+  float heavyFor = since(heavy, heavySince_);
+  float heavyTime = p.usingRhino ? p.rhinoTime : p.boarTime;
+  heavyLeft_ = heavy ? std::max(0.0f, heavyTime - heavyFor) + kShortShield : 0.0f;
 }
 
 void BotWorld::MeasureBody(const PlayerController& p) {
@@ -173,9 +194,8 @@ void BotWorld::GatherDeadAreas() {
 }
 
 void BotWorld::GatherObstacles(const PlayerController& p, float xMin, float xMax) {
-  bool surf = p.playerStates == PlayerStates::Surf;
-  bool shield = p.usingProtect;
-  bool heavy = p.usingRhino || p.usingBoar;
+  const float surf = surfLeft_, shield = shieldLeft_, heavy = heavyLeft_;
+  const float smashAll = std::max({surf, shield, heavy});
   for (Obstacle* o : vp::Engine::Get().FindObjectsOfType<Obstacle>()) {
     vp::GameObject& go = *o->gameObject();
     BotBox box;
@@ -191,34 +211,29 @@ void BotWorld::GatherObstacles(const PlayerController& p, float xMin, float xMax
     switch (o->obstacleType) {
       case ObstacleType::Rock:
       case ObstacleType::StoneColumn: {
-        bool smash = surf || shield || heavy || (p.usingSkateboard && p.counterWObstacle > 0);
-        if (smash) {
-          markGround({.ignore = true});
-          continue;
-        }
+        h.harmlessUntil = std::max(smashAll, p.usingSkateboard && p.counterWObstacle > 0 ? kLong : 0.0f);
+        if (h.harmlessUntil > 0) markGround({.ignore = true});
         hazards.push_back(h);
         break;
       }
       case ObstacleType::Cliff:
-        if (surf || shield || heavy) markGround({.ignore = true});
+        if (smashAll > 0) markGround({.ignore = true});
         break;
       case ObstacleType::Fire:
       case ObstacleType::Trap:
-        if (surf || shield || heavy) continue;
-        hazards.push_back(h);
-        break;
       case ObstacleType::TreeMonster:
-        if (surf || shield || heavy) continue;
+        h.harmlessUntil = smashAll;
         hazards.push_back(h);
         break;
       case ObstacleType::Door:
-        if (heavy) continue;
+        h.harmlessUntil = heavy;
         hazards.push_back(h);
         break;
       case ObstacleType::WoodBox:
       case ObstacleType::Bush:
       case ObstacleType::Spiderweb:
-        if (o->wasEnable() || shield || o->cutRate >= 0) continue;
+        if (o->wasEnable() || o->cutRate >= 0) continue;
+        h.harmlessUntil = std::max(shield, surf);
         h.lethal = false;
         h.slow = o->cutRate;
         h.slowTime = o->inTime;
@@ -271,8 +286,8 @@ void BotWorld::GatherObstacles(const PlayerController& p, float xMin, float xMax
 }
 
 void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) {
-  bool smash = p.playerStates == PlayerStates::Surf || p.usingProtect;
-  bool heavy = p.usingRhino || p.usingBoar;
+  const float smash = std::max(surfLeft_, shieldLeft_);
+  const float heavy = heavyLeft_;
   float mx = p.transform().position().x;
   float vx = std::max(p.MoveSpeedX(), 1.0f);
   for (Enemy* e : vp::Engine::Get().FindObjectsOfType<Enemy>()) {
@@ -310,7 +325,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
                          : WakeIn(mx, vx, go.transform().position().x, e->activeDistance) + kSpiderRest;
         h.restLeft = std::max(0.0f, rest);
         h.speedMax = depth * 1.5708f / kSpiderFastest;
-        if (smash) continue;
+        h.harmlessUntil = smash;
         break;
       }
       case EnemyType::Mole: {
@@ -337,7 +352,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.rangeHi = kMoleRise - std::max(0.0f, e->isEnabled ? local : 0.0f);
         h.speedMax = kMoleRise / (kMoleRiseTo - kMoleRiseFrom);
         h.direction = 0;
-        if (smash) continue;
+        h.harmlessUntil = smash;
         break;
       }
       case EnemyType::Native:
@@ -347,7 +362,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.vel = {e->speedRun, 0};
         h.wakeAt = e->isEnabled ? 0 : WakeIn(mx, vx, go.transform().position().x, e->activeDistance);
         if (!e->isEnabled && !e->isCheckingValue()) continue;  // finished
-        if (smash || (heavy && e->enemyType == EnemyType::RollingStone)) continue;
+        h.harmlessUntil = e->enemyType == EnemyType::RollingStone ? std::max(smash, heavy) : smash;
         break;
       }
       case EnemyType::Fish:
@@ -362,7 +377,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
           h.vel = e->vectorJump / mass;
           h.wakeAt = WakeIn(mx, vx, go.transform().position().x, e->activeDistance);
         }
-        if (smash) continue;
+        h.harmlessUntil = smash;
         break;
       }
       case EnemyType::Gorilla: {
@@ -371,7 +386,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.vel = {p.runSpeed + 1, 0};
         h.boostAhead = 3;
         h.chaser = true;
-        if (smash) continue;
+        h.harmlessUntil = smash;
         break;
       }
       case EnemyType::Wave: {
@@ -379,7 +394,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.motion = BotHazard::Motion::Chaser;
         h.vel = {e->isEnabled ? p.runSpeed + e->speedAddValue() : 0.0f, 0};
         h.chaser = true;
-        if (smash) continue;
+        h.harmlessUntil = smash;
         break;
       }
       default:

@@ -39,6 +39,7 @@ struct BotHazard {
   float speedMax = 0;              // fastest vertical speed
   int direction = 0;               // Spider: +1 rising, -1 dropping, 0 resting
   bool lethal = true;
+  float harmlessUntil = 0;  // seconds from now during which a touch does nothing (smashed)
   float slow = 0, slowTime = 0;  // a slowdown (slow < 0) instead of a death
   bool chaser = false;           // wave or gorilla
   const void* id = nullptr;
@@ -92,7 +93,11 @@ class BotWorld {
   void GatherEnemies(const PlayerController& p, float xMin, float xMax);
   void GatherDeadAreas();
   void MeasureBody(const PlayerController& p);
+  // How long the monkey smashes things: shield, surf, the rhino or the boar (seconds left).
+  void TrackProtection(const PlayerController& p);
 
   std::unordered_map<const void*, Seen> seen_;
   float deadAreasAt_ = -100;
+  float shieldSince_ = -1, surfSince_ = -1, heavySince_ = -1;
+  float shieldLeft_ = 0, surfLeft_ = 0, heavyLeft_ = 0;
 };
