@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bad_value", kLevel, "plank (id 3)", "\"PlatformEffector2D.surfaceArc\": expected a number"},
         Case{"bad_object_key", kLevel, "fern (id 16)",
              "\"colour\" is neither Component.field nor an object key"},
+        Case{"malformed_object", kLevel, "object with id 16", "malformed Tiled object"},
         // End marker.
         Case{"no_length", kLevel, "map", "\"length\" is missing"},
         Case{"wrong_length", kLevel, "map",

@@ -332,7 +332,15 @@ std::optional<GroundMap> GroundMap::Load(const std::filesystem::path& file, cons
   std::vector<const Json*> objects;
   for (const auto& l : map["layers"]) CollectObjects(l, objects);
   ObjectReader reader(map, shown, findings);
-  for (const Json* o : objects) reader.Read(*o, g.objects, g.length);
+  for (const Json* o : objects) {
+    // A key of the wrong JSON type (a number for "name", text for "x") throws in the reader.
+    try {
+      reader.Read(*o, g.objects, g.length);
+    } catch (const std::exception& e) {
+      std::string id = o->contains("id") ? o->at("id").dump() : "?";
+      findings.push_back({shown, "object with id " + id, std::string("malformed Tiled object: ") + e.what()});
+    }
+  }
   return g;
 }
 

@@ -162,12 +162,20 @@ Findings LevelChecker::Run() {
   SilentLog quiet;
   Prepare();
   Findings out;
+  try {
+    RunAll(out);
+  } catch (const std::exception& e) {
+    out.push_back({kScene, "checker", std::string("stopped on malformed content: ") + e.what()});
+  }
+  return out;
+}
 
+void LevelChecker::RunAll(Findings& out) {
   auto scenePath = Find(kScene);
   auto scene = scenePath ? ReadJson(*scenePath) : std::nullopt;
   if (!scene) {
     out.push_back({kScene, "scene", scenePath ? "not valid JSON" : "missing"});
-    return out;
+    return;
   }
   const Json* gcData = nullptr;
   if (auto it = scene->find("objects"); it != scene->end() && it->is_array())
@@ -175,7 +183,7 @@ Findings LevelChecker::Run() {
       if (!gcData) gcData = FindComponent(o, "GroundController", nullptr);
   if (!gcData) {
     out.push_back({kScene, "GroundController", "the scene has no GroundController"});
-    return out;
+    return;
   }
   GroundController gc;
   {
@@ -267,7 +275,6 @@ Findings LevelChecker::Run() {
     };
     MissionRules::CheckCatalogue(*catalogue, kCatalogue, levelCount, groundOf, monkey_.bananasPerSurf, out);
   }
-  return out;
 }
 
 }  // namespace vp::tools

@@ -38,6 +38,7 @@ class LevelChecker {
     int bananasPerSurf = 5;
   };
   void Prepare();
+  void RunAll(Findings& out);
   std::optional<std::filesystem::path> Find(const std::string& relative) const;
   std::vector<std::string> ListJson(const std::string& folder) const;
   // The monkey of the scene: its collider height and the bananas one surf needs.
