@@ -163,6 +163,8 @@ TEST_F(RideMusicTest, WithoutMusicListsTheSwitchStillHappensSilently) {
 
 // --- the ride skeletons ---
 
+class RideSkeletonTest : public RideMusicTest {};
+
 std::string Playing(vp::GameObject* ride) {
   auto* s = ride ? ride->GetComponentInChildren<vp::SkeletonAnimation>(true) : nullptr;
   const vp::TrackEntry* t = s && s->state() ? s->state()->current() : nullptr;
@@ -174,7 +176,7 @@ double TrackTime(vp::GameObject* ride) {
   return t ? t->trackTime : -1;
 }
 
-TEST_F(RideMusicTest, ThePogoBouncesOnItsSkeletonInsteadOfFreezingOnItsFirstPose) {
+TEST_F(RideSkeletonTest, ThePogoBouncesOnItsSkeletonInsteadOfFreezingOnItsFirstPose) {
   BuildWithMusic();
   monkey->ChangeToPogo();
   // In the air after a bounce "tren khong" plays on: set again every frame it would stay at
@@ -185,7 +187,7 @@ TEST_F(RideMusicTest, ThePogoBouncesOnItsSkeletonInsteadOfFreezingOnItsFirstPose
   ASSERT_TRUE(StepUntil([&] { return Playing(monkey->Pogo.Get()) == "nhay"; }, 3)) << "it never lands";
 }
 
-TEST_F(RideMusicTest, TheJetpackFlameBurnsWhileHeldAndDiesDownAfter) {
+TEST_F(RideSkeletonTest, TheJetpackFlameBurnsWhileHeldAndDiesDownAfter) {
   BuildWithMusic();
   monkey->ChangeToJetPack();
   Seconds(0.2);
@@ -204,7 +206,7 @@ TEST_F(RideMusicTest, TheJetpackFlameBurnsWhileHeldAndDiesDownAfter) {
   EXPECT_TRUE(s->state()->current()->isComplete());
 }
 
-TEST_F(RideMusicTest, TheBoardRunsOnItsSurfaceAndTurnsATrickOnAJump) {
+TEST_F(RideSkeletonTest, TheBoardRunsOnItsSurfaceAndTurnsATrickOnAJump) {
   BuildWithMusic();
   monkey->ChangeToSkateboard();
   auto* board = monkey->skateboard->GetComponentInChildren<AnimationControl>(true);
