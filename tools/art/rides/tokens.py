@@ -89,13 +89,13 @@ ICONS["token_bird"] = ("ride", "Bird ride token: the monkey's friendly teal bird
     <circle cx="71" cy="54" r="2.3" fill="#2B1D14" stroke="none"/>
     <path d="M36 70 Q48 76 62 72" fill="none" stroke="#FFF8E7" stroke-width="3"/>''', "")
 
-ICONS["token_jetpack"] = ("ride", "Jetpack ride token: two tanks blasting a big flame.", '''
-    <path d="M36 70 C30 82 36 94 44 96 C42 86 46 80 44 70 Z M68 70 C62 82 68 94 76 96 C74 86 78 80 76 70 Z" fill="#FF8A3D"/>
-    <path d="M39 72 C37 80 40 86 43 88 C43 82 44 78 43 72 Z M71 72 C69 80 72 86 75 88 C75 82 76 78 75 72 Z" fill="#FFF176" stroke="none"/>
-    <rect x="30" y="24" width="22" height="48" rx="10" fill="#E53935"/>
-    <rect x="60" y="24" width="22" height="48" rx="10" fill="#E53935"/>
-    <rect x="48" y="34" width="16" height="26" rx="4" fill="#546E7A"/>
-    <path d="M36 32 L36 54 M66 32 L66 54" stroke="#FFCDD2" stroke-width="4" fill="none"/>''', "")
+ICONS["token_jetpack"] = ("ride", "Jetpack ride token: two tanks blasting big flames.", '''
+    <path d="M33 62 C24 76 30 92 41 98 C40 86 46 76 45 62 Z M67 62 C58 76 64 92 75 98 C74 86 80 76 79 62 Z" fill="#FF8A3D"/>
+    <path d="M37 64 C33 74 36 84 41 88 C41 80 43 74 42 64 Z M71 64 C67 74 70 84 75 88 C75 80 77 74 76 64 Z" fill="#FFF176" stroke="none"/>
+    <rect x="28" y="20" width="24" height="44" rx="11" fill="#E53935"/>
+    <rect x="60" y="20" width="24" height="44" rx="11" fill="#E53935"/>
+    <rect x="48" y="30" width="16" height="22" rx="4" fill="#FFCA28"/>
+    <path d="M35 28 L35 50 M67 28 L67 50" stroke="#FFCDD2" stroke-width="4" fill="none"/>''', "")
 
 ICONS["token_pogo"] = ("ride", "Pogo stick ride token: an upright stick on a fat spring, hopping.", '''
     <rect x="30" y="22" width="52" height="10" rx="5" fill="#E53935"/>
