@@ -149,6 +149,18 @@ TEST_F(RideMusicTest, EveryFifthLevelPlaysItsOwnTrack) {
   }
 }
 
+TEST_F(RideMusicTest, WithMusicOffTheTracksStillSwitchButStaySilent) {
+  BuildWithMusic();
+  Track();
+  Modules::musicSetting = 0;  // after the saved settings have been read
+  monkey->ChangeToRhino();
+  EXPECT_EQ(Track(), kRide);
+  vp::AudioSource* s = music->sourceBack.Get();
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->volume, 0);
+  Modules::musicSetting = 1;
+}
+
 TEST_F(RideMusicTest, WithoutMusicListsTheSwitchStillHappensSilently) {
   Build();
   monkeyGo->SetTag("Player");
