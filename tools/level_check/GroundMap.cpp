@@ -165,8 +165,8 @@ class ObjectReader {
     }
   }
 
-  // Kind, mission and colliders of a merged node, its components filled as the game fills them.
  public:
+  // Kind, mission and colliders of a merged node, its components filled as the game fills them.
   static void Describe(const Json& merged, const Json& node, PlacedObject& po, float length) {
     po.tag = merged.value("tag", "");
     if (auto l = merged.find("layer"); l != merged.end())

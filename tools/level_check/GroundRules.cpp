@@ -118,10 +118,10 @@ void GroundRules::CheckEnds(const GroundMap& map, std::optional<float> expected,
 void GroundRules::CheckFalls(const GroundMap& map, Findings& out) {
   std::vector<std::pair<float, float>> ground, dead;
   for (const auto& o : map.objects) {
-    if (o.groundPiece() && !o.moving) {
+    // A moving stone leaves, a bridge collapses and the monkey drops through a one-way plank:
+    // none of them closes a gap.
+    if (o.groundPiece() && !o.moving && o.obstacle != ObstacleType::BridgeCollapsed)
       for (const auto& b : o.solid) ground.emplace_back(b.left(), b.right());
-      for (const auto& b : o.oneWay) ground.emplace_back(b.left(), b.right());
-    }
     if (o.tag == "Dead")
       for (const auto& b : o.triggers) dead.emplace_back(b.left(), b.right());
   }

@@ -18,7 +18,8 @@ class GroundRules {
   // "groundLengthLevel[2]"); nullopt when the scene has none.
   static void CheckEnds(const GroundMap& map, std::optional<float> expected, const std::string& source,
                         Findings& out);
-  // Every stretch without ground under it (a gap) has a dead zone below, or a fall never ends.
+  // Every stretch without lasting solid ground (a gap) has a dead zone below, or a fall never
+  // ends.
   static void CheckFalls(const GroundMap& map, Findings& out);
   // Interpenetrating solid pieces and solid ceilings lower than `monkeyHeight` over a walkable top.
   static void CheckTraps(const GroundMap& map, float monkeyHeight, Findings& out);
