@@ -32,6 +32,9 @@ unsigned GroundMask() {
   return mask;
 }
 
+// Frames a press may take to show in the monkey's state (the input's delay and a margin).
+constexpr int kPendingFrames = 7;
+
 bool Open(const vp::Handle<vp::GameObject>& h) {
   return h && h->activeInHierarchy();
 }
@@ -323,6 +326,14 @@ void Autopilot::Drive() {
     if (heldAirborne_ && pc->isGrounded()) Release();
     return;
   }
+  // A press already made acts a few frames later: plan again only once it has.
+  if (pendingFrames_ > 0) {
+    --pendingFrames_;
+    bool acted = pc->jumpCount != pendingJumps_ || pc->playerStates != pendingState_ ||
+                 pc->rigid->velocity().y > pendingVy_ + 3;
+    if (!acted) return;
+    pendingFrames_ = 0;
+  }
   planner_.Setup(*pc, world_, deathY);
   if (DropOffPlank()) {
     Swipe(false);
@@ -331,16 +342,43 @@ void Autopilot::Drive() {
   BotPlanner::Act act = planner_.Decide();
   if (std::getenv("VP_BOT_DEBUG")) {
     BotOutcome o = planner_.Simulate({});
-    std::fprintf(stderr, "t=%.3f x=%.2f y=%.2f vy=%.2f st=%d act=%d c0=%.0f fail=%.2f\n", vp::Time::time(), pc->transform().position().x, pc->transform().position().y, pc->rigid->velocity().y, (int)pc->playerStates, (int)act, o.cost, o.failAt);
-    for (const BotHazard& h : world_.hazards) if (h.box.x0 < pc->transform().position().x + 12) std::fprintf(stderr, "   hz m=%d box=%.2f,%.2f..%.2f,%.2f lo=%.2f hi=%.2f rest=%.2f dir=%d at0.5=%.2f..%.2f\n", (int)h.motion, h.box.x0, h.box.y0, h.box.x1, h.box.y1, h.rangeLo, h.rangeHi, h.restLeft, h.direction, h.At(0.5f).y0, h.At(0.5f).y1);
+    std::fprintf(stderr, "t=%.3f x=%.2f y=%.2f vy=%.2f st=%d act=%d c0=%.0f fail=%.2f\n", vp::Time::time(),
+                 pc->transform().position().x, pc->transform().position().y, pc->rigid->velocity().y,
+                 (int)pc->playerStates, (int)act, o.cost, o.failAt);
+    if (act == BotPlanner::Act::Tap) {
+      std::vector<vp::Vec2> path;
+      planner_.record = &path;
+      BotOutcome oc = planner_.Simulate(planner_.chosen());
+      planner_.record = nullptr;
+      std::fprintf(stderr, "  plan t2=%.2f dead=%d fail=%.2f:", planner_.chosen().tap2, oc.dead, oc.failAt);
+      for (size_t i = 0; i < path.size(); i += 5)
+        std::fprintf(stderr, " %.1f:(%.2f,%.2f)", i * 0.02, path[i].x, path[i].y);
+      std::fprintf(stderr, "\n");
+    }
+    if (false)
+      for (const BotHazard& h : world_.hazards)
+        if (h.box.x0 < pc->transform().position().x + 12)
+          std::fprintf(
+              stderr,
+              "   hz m=%d box=%.2f,%.2f..%.2f,%.2f lo=%.2f hi=%.2f rest=%.2f dir=%d at0.5=%.2f..%.2f\n",
+              (int)h.motion, h.box.x0, h.box.y0, h.box.x1, h.box.y1, h.rangeLo, h.rangeHi, h.restLeft,
+              h.direction, h.At(0.5f).y0, h.At(0.5f).y1);
   }
   if (act != BotPlanner::Act::None) {
     const BotPlan& plan = planner_.chosen();
-    vp::Trace::Event("bot", {{"act", act == BotPlanner::Act::Tap ? "tap" : act == BotPlanner::Act::Drop ? "drop" : "surf"},
+    vp::Trace::Event("bot", {{"act", act == BotPlanner::Act::Tap    ? "tap"
+                                     : act == BotPlanner::Act::Drop ? "drop"
+                                                                    : "surf"},
                              {"x", pc->transform().position().x},
                              {"y", pc->transform().position().y},
                              {"then", std::isfinite(plan.tap2) ? plan.tap2 : -1.0f},
                              {"cost", planner_.lastCost()}});
+  }
+  if (act != BotPlanner::Act::None) {
+    pendingFrames_ = kPendingFrames;
+    pendingJumps_ = pc->jumpCount;
+    pendingState_ = pc->playerStates;
+    pendingVy_ = pc->rigid->velocity().y;
   }
   switch (act) {
     case BotPlanner::Act::Tap:

@@ -53,6 +53,7 @@
 // - Vines: ground below for v x 1.6 s after the vine (the swing ends with a jump).
 // - Carpet and jetpack stretches: the bot cruises 4 to 5 m over the ground; keep 3.5 to 6.5 m
 //   clear of enemies there, and end such stretches over ground, not over a pit.
+#include "core/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "run/BotPlanner.h"
@@ -112,6 +113,10 @@ class Autopilot : public vp::Component {
   bool heldAirborne_ = false;
   int steer_ = 0;  // carpet buttons: +1 up held, -1 down held
   float rideSince_ = -1;
+  int pendingFrames_ = 0;
+  int pendingJumps_ = 0;
+  PlayerStates pendingState_ = PlayerStates::Idle;
+  float pendingVy_ = 0;
   bool swipeMovePending_ = false;
   vp::Vec2 swipeBy_;
   vp::Vec2 pressPoint_;

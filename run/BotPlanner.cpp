@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -17,9 +19,11 @@ constexpr float kMarginX = 0.1f, kMarginY = 0.08f;
 constexpr float kBridgeHolds = 0.3f;  // seconds a collapsing bridge still carries the monkey
 constexpr float kPogoBig = 17;        // the pogo's big bounce
 constexpr float kHoldToGlide = 0.15f;
+constexpr float kRollReach = 2.0f;  // a drop slows to the normal fall this far over ground
 constexpr float kRideEndShield = 1.5f;
 // Costs: a death is worse than anything, then slowdowns, then inputs spent.
-constexpr float kDeath = 1e6f, kSlow = 100, kSlowNearChaser = 5000;
+constexpr float kDeath = 1e6f, kSlow = 100, kSlowNearChaser = 5000, kTailDeath = 3000;
+constexpr float kTailRun = 0.6f;  // seconds on the ground that end the look past the horizon
 // Second presses tried after a first one (seconds after it).
 constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.06f;
 constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
@@ -31,6 +35,7 @@ struct BotPlanner::Sim {
   bool grounded = false;
   int jumps = 0;
   bool down = false;
+  bool rolling = false;
   bool holding = false;
   bool gliding = false;
   bool canPogo = false;
@@ -109,7 +114,7 @@ BotOutcome BotPlanner::Finish(const Sim& s, const BotPlan& plan, bool dead) cons
   o.cost = static_cast<float>(s.slows) * (world_->chaserNear ? kSlowNearChaser : kSlow);
   if (std::isfinite(plan.tap1)) o.cost += 1;
   if (std::isfinite(plan.tap2)) o.cost += 1;
-  if (std::isfinite(plan.drop)) o.cost += 2;
+  if (std::isfinite(plan.drop)) o.cost += 3;
   if (plan.glide) o.cost += 0.5f;
   if (plan.surf) o.cost += 3;
   return o;
@@ -131,9 +136,16 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
   const float e1 = plan.tap1 + jumpDelay, e2 = plan.tap2 + jumpDelay, ed = plan.drop + swipeDelay;
   const float feet = w.body.y0;
   const float front = w.body.x1;
-  const float knee = w.body.y0 + 0.35f, head = w.body.y1 - 0.2f;
+  const float sole = w.body.y0 + 0.12f, knee = w.body.y0 + 0.4f, head = w.body.y1 - 0.2f;
 
   auto die = [&](float t) {
+    if (t >= horizon) {
+      // Lost only to the plain policy after the horizon.
+      BotOutcome o = Finish(s, plan, false);
+      o.cost += kTailDeath;
+      o.failAt = t;
+      return o;
+    }
     BotOutcome o = Finish(s, plan, true);
     o.failAt = t;
     o.cost += -t * 1e4f;
@@ -193,18 +205,29 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     s.vy = 0;
     s.jumps = 0;
     s.down = false;
+    s.rolling = false;
     s.gliding = false;
     s.holding = false;
     s.bridgeAt = g && g->bridge ? (s.bridgeAt >= 0 ? s.bridgeAt : t) : -1;
     return true;
   };
 
-  const float end = horizon + 1.2f;
+  // Past the horizon a plain policy plays on (jump at edges, double jump at the apex) until
+  // the monkey has stood on the ground a while: a plan that leaves it where even that fails is
+  // risky, though not surely lost.
+  const float end = horizon + 2.0f;
+  float tailGround = -1;
+  bool tailJumped = false;
   for (float t = 0; t < end; t += step) {
-    float t1 = t + step;
-    if (e1 >= t && e1 < t1) tap(t, true);
-    if (e2 >= t && e2 < t1) tap(t, false);
-    if (ed >= t && ed < t1) {
+    const bool tail = t >= horizon;
+    if (tail && !s.grounded && tailJumped && s.jumps == 1 && s.vy < 0 && !pogo_ && !heavy_) {
+      s.vy = jump_;
+      s.jumps = 2;
+    }
+    // Inputs act on the first step at or after their time (never earlier than they would).
+    if (e1 <= t && e1 > t - step) tap(t, true);
+    if (e2 <= t && e2 > t - step) tap(t, false);
+    if (ed <= t && ed > t - step) {
       if (s.grounded) {
         s.throughPlanksUntil = t + 1;
         s.grounded = false;
@@ -226,7 +249,7 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     float dx = vx * step;
     // A wall in front: the monkey would stop against it.
     float hitY = 0;
-    for (float h : {knee, head})
+    for (float h : {sole, knee, head})
       if (Cast({s.p.x + front - 0.05f, s.p.y + h}, {s.p.x + front + dx, s.p.y + h}, false, hitY, nullptr,
                nullptr))
         return die(t);
@@ -242,12 +265,24 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
       if (found && g && g->bridge && s.bridgeAt >= 0 && t - s.bridgeAt > kBridgeHolds) found = false;
       if (found) {
         if (!land(t, hitY, g)) return die(t);
+      } else if (tail && !pogo_) {
+        s.grounded = false;
+        s.vy = jump_ + (heavy_ ? 4.0f : 0.0f);
+        s.jumps = 1;
+        tailJumped = true;
+        tailGround = -1;
       } else {
         s.grounded = false;
         s.vy = std::min(s.vy, 0.0f);
       }
     } else {
-      float g = g_ * (s.down ? 5.0f : 1.0f);
+      // A drop falls fast until the ground is near below, then at the normal rate.
+      if (s.down && !s.rolling) {
+        float fy = s.p.y + feet;
+        if (Cast({s.p.x, fy + 0.2f}, {s.p.x, fy - kRollReach}, true, hitY, nullptr, nullptr))
+          s.rolling = true;
+      }
+      float g = g_ * (s.down && !s.rolling ? 5.0f : 1.0f);
       if (s.holding && !s.gliding && s.vy <= 0 && t - s.holdFrom >= kHoldToGlide && !s.down) {
         s.gliding = true;
         s.vy = 0;
@@ -267,6 +302,7 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
       }
       if (!landed) s.p = next;
     }
+    if (record) record->push_back(s.p);
     // Hazards and deadly areas at this moment.
     BotBox me = w.body.Moved(s.p.x, s.p.y);
     bool shielded = plan.surf && t < shieldTo;
@@ -285,7 +321,10 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     for (const BotBox& d : w.deadAreas)
       if (d.Overlaps(me)) return die(t);
     if (s.p.y + feet < deathY_) return die(t);
-    if (t >= horizon && s.grounded) break;
+    if (tail && s.grounded) {
+      if (tailGround < 0) tailGround = t;
+      if (t - tailGround > kTailRun) break;
+    }
   }
   return Finish(s, plan, false);
 }
@@ -350,10 +389,16 @@ BotPlanner::Act BotPlanner::Decide() {
   BotPlan now, next;
   float cNow = Family(0, now);
   float cNext = Family(frame, next);
-  if (c0 <= cNow && c0 <= cNext) return Act::None;
-  if (cNext <= cNow) return Act::None;
-  if (cNow >= kSlow) {
-    // Nothing good now: a later moment may still be better than acting in vain.
+  if (std::getenv("VP_BOT_DEBUG"))
+    std::fprintf(stderr, "  decide c0=%.0f now=%.0f(t2=%.2f d=%.2f) next=%.0f g=%d j=%d\n", c0, cNow,
+                 now.tap2, now.drop, cNext, grounded_, jumps_);
+  if (cNow < kSlow) {
+    // Acting now is clean: wait while the next frame is as good.
+    if (c0 <= cNow || cNext <= cNow) return Act::None;
+  } else {
+    // Nothing clean now: wait when doing nothing, the next frame or a later moment is better
+    // (for a doomed run, when it lasts longer).
+    if (c0 <= cNow || cNext <= cNow) return Act::None;
     for (float at = 2 * frame + 0.03f; at < horizon; at += 0.06f) {
       BotPlan later;
       if (Family(at, later) < cNow) return Act::None;

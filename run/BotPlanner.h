@@ -4,6 +4,7 @@
 // areas and the hazards of a BotWorld at the time the monkey gets to them, and picks what to do
 // on this frame: wait while waiting stays as good, act at the last moment that is.
 #include <limits>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "run/BotWorld.h"
@@ -42,9 +43,12 @@ class BotPlanner {
   float horizon = 2.0f;
   float step = 0.02f;
   // From the bot's press to the jump (the input's own 0.025 s delay and the frame it lands in).
-  float jumpDelay = 0.05f;
-  float swipeDelay = 0.03f;
+  // Measured: the press reaches the input on the next frame, its jump fires two frames later.
+  float jumpDelay = 0.075f;
+  float swipeDelay = 0.05f;
   float frame = 1 / 60.0f;
+  // When set, Simulate appends the feet point of every step (debugging).
+  mutable std::vector<vp::Vec2>* record = nullptr;
 
  private:
   struct Sim;

@@ -148,8 +148,10 @@ void BotWorld::Gather(const PlayerController& p) {
 
 void BotWorld::TrackProtection(const PlayerController& p) {
   auto since = [&](bool on, float& at) {
-    if (!on) at = -1;
-    else if (at < 0) at = now;
+    if (!on)
+      at = -1;
+    else if (at < 0)
+      at = now;
     return on ? now - at : 0.0f;
   };
   // A shield lasts at least 1.5 s (the one after a ride, a surf or a revival); pick-ups and
@@ -157,7 +159,8 @@ void BotWorld::TrackProtection(const PlayerController& p) {
   float shieldFor = since(p.usingProtect, shieldSince_);
   shieldLeft_ = p.usingProtect ? std::max(0.0f, kShortShield - shieldFor) : 0.0f;
   float surfFor = since(p.playerStates == PlayerStates::Surf, surfSince_);
-  surfLeft_ = p.playerStates == PlayerStates::Surf ? std::max(0.0f, p.timeSuft - surfFor) + kShortShield : 0.0f;
+  surfLeft_ =
+      p.playerStates == PlayerStates::Surf ? std::max(0.0f, p.timeSuft - surfFor) + kShortShield : 0.0f;
   bool heavy = p.usingRhino || p.usingBoar;
   float heavyFor = since(heavy, heavySince_);
   float heavyTime = p.usingRhino ? p.rhinoTime : p.boarTime;

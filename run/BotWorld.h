@@ -39,7 +39,7 @@ struct BotHazard {
   float speedMax = 0;              // fastest vertical speed
   int direction = 0;               // Spider: +1 rising, -1 dropping, 0 resting
   bool lethal = true;
-  float harmlessUntil = 0;  // seconds from now during which a touch does nothing (smashed)
+  float harmlessUntil = 0;       // seconds from now during which a touch does nothing (smashed)
   float slow = 0, slowTime = 0;  // a slowdown (slow < 0) instead of a death
   bool chaser = false;           // wave or gorilla
   const void* id = nullptr;
