@@ -12,7 +12,7 @@ namespace vp::tools {
 class EndlessLists {
  public:
   // Draw states followed per map before the search gives up (lists that large are not level data).
-  static constexpr int kMaxStates = 200000;
+  static constexpr int kMaxStates = 500000;
 
   // `templates`: how many endless block templates exist (ids 1 … templates).
   static void Check(const std::vector<std::string>& maps, const std::vector<std::string>& blockLevel,
