@@ -44,6 +44,10 @@ Engine::~Engine() {
   for (auto& s : scenes_)
     for (GameObject* r : s->roots_) roots.push_back(r);
   for (GameObject* r : roots) DestroyNow(r);
+  // Whatever is left (outside every scene) is freed in one sweep: no hook may reach an object
+  // of that sweep, which may already be half freed.
+  for (auto& o : objects_)
+    if (o) o->destroyPending_ = true;
   objects_.clear();
   systems_.clear();
   pendingSystems_.clear();

@@ -64,8 +64,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vec2 wp = position();
   float wr = rotation();
   Vec2 ws = lossyScale();
-  DetachFromParent();
+  // The owner sees its old parent still set, so that an object set free joins its scene's roots.
   owner_->OnParentChanging(parent);
+  DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
