@@ -2,11 +2,15 @@
 // (each case folder holds only the files that differ; the rest comes from clean/).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "run/GroundController.h"
 #include "tools/level_check/EndlessLists.h"
 #include "tools/level_check/LevelChecker.h"
 
@@ -23,6 +27,13 @@ Findings RunCase(const std::string& name) {
   checker.expectedLevels = 0;
   return checker.Run();
 }
+
+// The controller logs every map it cuts short.
+struct SilentLogForTest {
+  SilentLogForTest() : previous(Log::SetSink([](LogLevel, std::string_view) {})) {}
+  ~SilentLogForTest() { Log::SetSink(previous); }
+  Log::Sink previous;
+};
 
 std::string Dump(const Findings& fs) {
   std::string s;
@@ -146,11 +157,43 @@ TEST(LevelCheckerTest, EndlessDrawsAreFollowedToTheEnd) {
       {{"1;1"}, {"7", "7i"}, false},
       // One candidate, two picks at one position: the previous pick may not repeat.
       {{"2"}, {"3"}, true},
+      // An earlier play scene: 2, 4, then 6b and 8 leave nothing for the last position.
+      {{"1;1;2;1"}, {"1;2;3;4", "3;4;5;6b;7i", "5;6b;7i;8", "2;4;8;6b"}, true},
   };
   for (const auto& c : cases) {
     Findings out;
     EndlessLists::Check(c.maps, c.blockLevel, 20, kScene, out);
     EXPECT_EQ(!out.empty(), c.stuck) << c.maps[0] << " over " << c.blockLevel[0] << "\n" << Dump(out);
+  }
+}
+
+// The search agrees with the ground controller's own draw: where it finds a way to get stuck,
+// the controller cuts some maps short; where it finds none, every map comes out whole.
+TEST(LevelCheckerTest, TheSearchAgreesWithTheControllersDraw) {
+  struct Lists {
+    std::string map;
+    std::vector<std::string> blockLevel;
+  };
+  const Lists cases[] = {
+      {"1;1;2;1", {"1;2;3;4", "3;4;5;6b;7i", "5;6b;7i;8", "2;4;8;6b"}},
+      {"1;2;2;1", {"1;2;3;4", "3;4;5;6b;7i", "5;6b;7i;8", "2;4;8;6b"}},
+      {"1;1;1;1", {"1;2;3;4", "3;4;5;6b;7i", "5;6b;7i;8", "2;4;8;6b"}},
+      {"2;1", {"1;2", "1;2b"}},
+  };
+  for (const auto& c : cases) {
+    Findings out;
+    EndlessLists::Check({c.map}, c.blockLevel, 8, kScene, out);
+    int want = 0;
+    for (char ch : c.map)
+      if (ch >= '0' && ch <= '9') want += ch - '0';
+    bool cutShort = false;
+    SilentLogForTest quiet;
+    for (uint64_t seed = 1; seed <= 3000 && !cutShort; ++seed) {
+      Random::Seed(seed);
+      std::string drawn = GroundController::MapInitialization({c.map}, c.blockLevel, 0);
+      cutShort = std::count(drawn.begin(), drawn.end(), ';') < want;
+    }
+    EXPECT_EQ(cutShort, !out.empty()) << c.map << "\n" << Dump(out);
   }
 }
 
