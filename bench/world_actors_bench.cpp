@@ -1,0 +1,150 @@
+// Frame cost (engine update + one physics step, headless) of a level with N placed actors:
+// obstacles, enemies and items from their real prefabs, one every 3 m along the ground, the
+// monkey standing at the start. Far actors have their skeletons switched off by distance and
+// enemies wait until the monkey comes near; farAsleep:1 also deactivates every actor more than
+// 60 m ahead, the floor that any switching of the actors themselves could reach.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Modules.h"
+#include "core/PersistentManagers.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/skeleton/SkeletonComponents.h"
+#include "platform/store/PrefStore.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/ui/UIComponents.h"
+#include "play/PlayComponents.h"
+#include "run/PlayerController.h"
+#include "run/RunComponents.h"
+#include "world/AmbientComponents.h"
+#include "world/EnemyComponents.h"
+#include "world/ItemComponents.h"
+#include "world/ObstacleComponents.h"
+#include "world/Sparepart.h"
+
+namespace {
+
+constexpr float kSpacing = 3;  // metres between actors
+constexpr float kGroundPiece = 50;
+constexpr double kFrame = 0.02;  // one fixed physics step per frame
+
+struct Kind {
+  const char* prefab;
+  float y;  // where it is placed (items float at the monkey's middle)
+};
+// A mix close to a level's: a third each of obstacles, enemies and items.
+constexpr Kind kKinds[] = {
+    {"ObstacleRock", 0},    {"ItemBanana", 0.9f},      {"EnemySpider", 0},   {"ObstacleWoodBox", 0},
+    {"ItemBanana", 0.9f},   {"EnemyNative", 0},        {"ObstacleFire", 0},  {"ItemMagnet", 0.9f},
+    {"EnemyFrog", 0},       {"ObstacleBush", 0},       {"ItemBanana", 0.9f}, {"EnemyRollingStone", 0},
+    {"ObstacleSprings", 0}, {"ItemBananaBunch", 0.9f}, {"EnemyMole", 0},     {"ObstacleStoneColumn", 0},
+    {"ItemX2Banana", 0.9f}, {"EnemySpider", 0},
+};
+
+void RegisterOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  vp::RegisterPhysicsComponents();
+  vp::RegisterRenderComponents();
+  vp::RegisterUIComponents();
+  vp::RegisterAudioComponents();
+  vp::RegisterSkeletonComponents();
+  vp::RegisterTweenComponents();
+  RegisterCoreComponents();
+  RegisterRunComponents();
+  RegisterPlayComponents();
+  RegisterItemComponents();
+  RegisterObstacleComponents();
+  RegisterEnemyComponents();
+  RegisterSparepartComponents();
+  RegisterAmbientComponents();
+}
+
+class Level {
+ public:
+  explicit Level(int actors, bool sleepFar = false) {
+    vp::Log::SetQuiet(true);
+    dir_ = std::filesystem::temp_directory_path() / ("vp-actors-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    vp::Paths::SetDataDir(dir_);
+    vp::PrefStore::ResetShared();
+    RegisterOnce();
+    vp::EngineConfig config;
+    config.seed = 1;
+    scope_ = std::make_unique<vp::EngineScope>(config);
+    Modules::runEndless = true;  // no ground strip needed for the distance report
+    vp::Engine& e = vp::Engine::Get();
+    e.BeginConstruction();
+    float length = 20 + actors * kSpacing + 20;
+    for (float x = -20; x < length; x += kGroundPiece) {
+      vp::GameObject* g = e.CreateGameObject("Ground");
+      g->SetLayer(vp::Layers::NameToLayer("Ground"));
+      g->SetTag("Ground");
+      g->transform().SetPosition({x + kGroundPiece / 2, -0.5f});
+      g->AddComponent<vp::BoxCollider2D>()->SetSize({kGroundPiece, 1});
+    }
+    monkey_ = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
+    for (int i = 0; i < actors; ++i) {
+      const Kind& k = kKinds[static_cast<size_t>(i) % std::size(kKinds)];
+      vp::GameObject* go = vp::Instantiate(vp::PrefabRef{k.prefab}, vp::Vec2{20 + i * kSpacing, k.y});
+      if (go) ++placed_;
+      if (go && sleepFar && 20 + i * kSpacing > 60) go->SetActive(false);
+    }
+    e.EndConstruction();
+    e.Step(kFrame);
+    // Standing at the start: the near actors wake and act, the far ones wait.
+    if (PlayerController* p = PlayerController::Instance) p->playerStates = PlayerStates::Idle;
+    for (int i = 0; i < 100; ++i) e.Step(kFrame);
+  }
+  ~Level() {
+    scope_.reset();
+    vp::PrefStore::ResetShared();
+    std::filesystem::remove_all(dir_);
+  }
+  bool ok() const { return monkey_ != nullptr && PlayerController::Instance != nullptr; }
+  int placed() const { return placed_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<vp::EngineScope> scope_;
+  vp::GameObject* monkey_ = nullptr;
+  int placed_ = 0;
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)), state.range(1) != 0);
+  if (!level.ok()) {
+    state.SkipWithError("the monkey prefab did not load");
+    return;
+  }
+  vp::Engine& e = vp::Engine::Get();
+  for (auto _ : state) e.Step(kFrame);
+  state.counters["actors"] = level.placed();
+  state.counters["objects"] = static_cast<double>(e.objectCount());
+  state.counters["components"] = static_cast<double>(e.FindObjectsOfType<vp::Component>(true).size());
+}
+BENCHMARK(BM_LevelFrame)
+    ->ArgsProduct({{100, 500, 2000}, {0, 1}})
+    ->ArgNames({"actors", "farAsleep"})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
