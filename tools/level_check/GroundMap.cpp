@@ -147,7 +147,8 @@ class ObjectReader {
           continue;
         }
         if (!prefabTypes.count(type)) {
-          Report(po, "property " + prop + ": prefab \"" + po.prefab + "\" has no " + type);
+          Report(po, "property " + prop + ": prefab \"" + po.prefab + "\" has no " + type +
+                         " on its root object (the game would add a new one)");
           continue;
         }
         auto comp = ComponentRegistry::Create(type);

@@ -195,6 +195,19 @@ void LevelChecker::RunAll(Findings& out) {
             {kScene, "GroundController", e.substr(std::min(e.size(), std::string(kScene).size() + 2))});
   }
   monkey_ = ReadMonkey(*scene, kScene, out);
+  // The controller plays a ground the scene already holds instead of its file.
+  for (const char* holder : {"parentGroundLevel", "parentGroundEnless"}) {
+    if (!gcData->contains(holder) || !(*gcData)[holder].is_string()) continue;
+    std::string id = (*gcData)[holder].get<std::string>();
+    if (!id.empty() && id[0] == '@') id = id.substr(1);
+    const Json* node = nullptr;
+    for (const auto& o : (*scene)["objects"])
+      if (!node) node = FindNode(o, [&](const Json& n) { return n.value("id", n.value("name", "")) == id; });
+    if (node && node->contains("children") && (*node)["children"].is_array() && !(*node)["children"].empty())
+      out.push_back({kScene, id,
+                     "holds " + std::to_string((*node)["children"].size()) +
+                         " grounds of its own; the game plays them instead of the files checked here"});
+  }
 
   // Level grounds, one per groundLengthLevel entry.
   std::map<int, GroundMap> levels;
