@@ -118,7 +118,7 @@ PLAN.update({
          ["CollectBanana", "SlowBy_Spiderweb", "CollectBananaBunch"]),
     14: ("Mole meadow", [gap(4), shield(MOLE), STEPS, slow(BUSH, 2), PIT_PLANK, shield(MOLE, NAT), spring(),
                         item("ItemMagnet"), WAVE, HAWK],
-         ["Kill_Mole", "Use_Magnet", "SlowBy_Bush"]),
+         ["Use_Magnet", "SlowBy_Bush", "Doublejump"]),
     15: ("Rhino quarry", [gap(4), shield(R)] + smash_ride("ItemRhino", R, F, R, COL, BOX, "door")
          + [S("run", length=30, bananas=10, decor=3), STEPS, gap(4), CHESTNUT, spring()],
          ["Destroy_Rock", "Destroy_StoleColum", "Destroy_Chestnut"]),
@@ -140,7 +140,7 @@ PLAN.update({
          ["Teeter", "SlowBy_Spiderweb", "Kill_Native"]),
     22: ("Boar stampede", [gap(4.5), STEPS] + smash_ride("ItemBoar", TREE, TREE, BUSH, "door")
          + [S("run", length=20, bananas=10), spring(), gap(4.5), shield(MOLE), item("ItemBox"), BUNCH],
-         ["Kill_TreeMonster", "CollectBox", "Kill_Mole"]),
+         ["Kill_TreeMonster", "CollectBox", "Use_Surf"]),
     23: ("Treetop run", [STEPS, PLANKS, gap(5), shield(TREE, TREE), VINES, slow(BUSH, 2), spring(), PIT_PLANK,
                          dgap(6.5), shield(SPI, MOLE), item("ItemMagnet"), WAVE],
          ["Kill_TreeMonster", "SlowBy_Bush", "Use_Magnet"]),
@@ -178,7 +178,7 @@ PLAN.update({
          ["Kill_TreeMonster", "SlowBy_Bush", "Destroy_Chestnut"]),
     33: ("Mole tunnels", [shield(MOLE, MOLE), gap(5.5), STEPS, shield(MOLE, SPI), PIT_PLANK, spring(), dgap(7),
                           slow(WEB, 2), item("ItemMagnet"), WAVE, shield(TREE), BUNCH, HAWK],
-         ["Kill_Mole", "Use_Magnet", "SlowBy_Spiderweb"]),
+         ["Use_Magnet", "SlowBy_Spiderweb", "CollectBanana"]),
     34: ("Boar charge", [gap(5.5), PLANKS] + smash_ride("ItemBoar", TREE, TREE, BUSH, "door")
          + [S("run", length=20, bananas=10), spring(), dgap(7), VINES, shield(NAT, NAT), item("ItemBox"), BUNCH],
          ["Kill_TreeMonster", "Kill_Native", "CollectBox"]),
@@ -212,7 +212,7 @@ PLAN.update({
          ["Teeter", "Kill_Native", "Use_X2Banana"]),
     44: ("Chestnut grove", [CHESTNUT, gap(6), S("chestnut", count=2), STEPS, shield(MOLE, TREE), spring(),
                             dgap(7.5), PLANKS, slow(BUSH, 2), shield(SPI), CHESTNUT, BUNCH, GORILLA],
-         ["Destroy_Chestnut", "Kill_Mole", "SlowBy_Bush"]),
+         ["Destroy_Chestnut", "SlowBy_Bush", "Use_Surf"]),
     45: ("Obsidian run", [gap(6), shield(R, F, COL), CLIFF, ROLLER, STEPS, slow(BOX, 3), shield(TRAP, TRAP),
                           spring(), dgap(7.5), CLIFF, ROLLER, CHESTNUT, item("ItemMagnet"), WAVE, GORILLA],
          ["Destroy_Trap", "SlowBy_WoodBox", "Use_Magnet"]),
@@ -243,7 +243,7 @@ PLAN.update({
          ["Kill_Native", "SlowBy_Spiderweb", "Use_X2Banana"]),
     54: ("Jetpack peaks", [gap(7), STEPS] + ride("ItemJetpack", 40)
          + [shield(MOLE, MOLE), PLANKS, spring(), dgap(8), VINES, shield(SPI, NAT), PIT_PLANK, CHESTNUT, BUNCH],
-         ["Kill_Mole", "Destroy_Chestnut", "CollectBananaBunch"]),
+         ["Destroy_Chestnut", "CollectBananaBunch", "Doublejump"]),
     55: ("Ember falls", [gap(7), shield(F, TRAP, F), CLIFF, ROLLER, STEPS, slow(BOX, 3), shield(R, COL, R),
                          spring(), dgap(8), CLIFF, ROLLER, CHESTNUT, item("ItemMagnet"), WAVE, GORILLA],
          ["Destroy_Rock", "Destroy_StoleColum", "Use_Magnet"]),

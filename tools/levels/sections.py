@@ -14,6 +14,7 @@ ITEM_Y = 0.9
 BOX_Y = 1.0
 SPIDER_Y = 4.2
 VINES_Y = 5.6
+VINES_DROP = 4.4  # a vine's pivot over the ground it hangs down to
 RIVER_TILE = 2.56
 RIVER_DROP = 0.8  # a river lies this far under its banks (the shield bubble reaches 0.35 under the feet)
 SINK = 0.55  # a spring's pivot under the surface it is run onto
@@ -235,12 +236,18 @@ def hippo(b, c, count=2):
 
 
 def vines(b, c, count=1):
-    """Vines over a step up: the monkey swings from one on its jump."""
+    """Vines hanging low over a step up: the monkey runs into one and swings off it."""
     b.ground(6)
     for i in range(count):
-        b.put("ObstacleVines", b.x - 1.0, VINES_Y)
-        b.ground(8, 1.2 * ((i + 1) % 2))
-    b.ground(4)
+        top = 1.2 * ((i + 1) % 2)
+        x0 = b.ground(10, top)
+        # Its collider hangs from 0.2 to 3.6 under the pivot: down to 0.8 over the step.
+        # A grabbed vine turns dynamic: no gravity and a heavy drag keep it from falling
+        # into the track or trailing after the monkey once let go.
+        b.put("ObstacleVines", x0 + 2.5, top + VINES_DROP, **{
+            "Rigidbody2D.gravityScale": 0.0, "Rigidbody2D.drag": 10.0, "Rigidbody2D.angularDrag": 10.0})
+        _line(b, x0 + 4.5, 4, top, y=2.2)
+    b.ground(6)
 
 
 # --- slowdowns and harmless obstacles -----------------------------------------------------
