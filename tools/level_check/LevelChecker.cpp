@@ -1,9 +1,7 @@
 #include "tools/level_check/LevelChecker.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 
@@ -146,16 +144,6 @@ void LevelChecker::CheckOne(const GroundMap& map, std::optional<float> expected,
   GroundRules::CheckTraps(map, monkey_.height, out);
   MissionRules::CheckActors(map, out);
   if (level > 0) MissionRules::CheckRides(map, level, out);
-}
-
-Findings LevelChecker::CheckGround(const fs::path& file, const std::string& shown,
-                                   std::optional<float> expectedLength, int level) {
-  SilentLog quiet;
-  Prepare();
-  Findings out;
-  monkey_ = ReadMonkey(Json::object(), "Prefabs/Monkey.json", out);
-  if (auto map = GroundMap::Load(file, shown, out)) CheckOne(*map, expectedLength, "length", level, out);
-  return out;
 }
 
 Findings LevelChecker::Run() {

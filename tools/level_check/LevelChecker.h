@@ -27,11 +27,6 @@ class LevelChecker {
   // Everything; findings name files relative to the content roots ("Levels/Level3.json").
   Findings Run();
 
-  // One ground file alone: objects, ends and traps. `expectedLength` is the scene's length for
-  // it; `level` > 0 also applies the level-only rules (ride pick-ups).
-  Findings CheckGround(const std::filesystem::path& file, const std::string& shown,
-                       std::optional<float> expectedLength, int level);
-
  private:
   struct Monkey {
     float height = 1.3f;
