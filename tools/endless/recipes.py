@@ -9,6 +9,8 @@ Difficulty sets where a block may be drawn (blockLevel position): easy blocks ar
 medium ones from the second position on, hard and expert ones only later, when the run is fast.
 """
 
+import json
+
 from tiled import Block, ITEM_Y
 
 
@@ -21,19 +23,19 @@ def meadow():
 
 
 def first_hop():
-    b = Block(2, 32, "easy", note="one small gap")
-    b.ground(0, 14).ground(17, 32)
-    b.arc(12, 20)
-    b.bananas(23, 28)
+    b = Block(2, 34, "easy", note="one small gap")
+    b.ground(0, 15).ground(19, 34)
+    b.arc(13, 21)
+    b.bananas(24, 29)
     b.decor("fern", 6).decor("rock", 28)
     return b
 
 
 def two_hops():
-    b = Block(3, 36, "easy", note="two small gaps")
-    b.ground(0, 10).ground(13, 24).ground(27.5, 36)
-    b.arc(8, 15).arc(22, 29.5)
-    b.decor("mushroom", 18).decor("bush", 33)
+    b = Block(3, 46, "easy", note="two small gaps")
+    b.ground(0, 11).ground(14.5, 32).ground(35.5, 46)
+    b.arc(9, 16.5).arc(30, 37.5)
+    b.decor("mushroom", 22).decor("bush", 42)
     return b
 
 
@@ -56,27 +58,27 @@ def plank_over_ground():
 
 
 def bush_patch():
-    b = Block(6, 32, "easy", note="a bush that slows")
-    b.ground(0, 32)
+    b = Block(6, 34, "easy", note="a bush that slows")
+    b.ground(0, 34)
     b.bananas(6, 11)
-    b.put("ObstacleBush", 16)
-    b.bananas(21, 27)
+    b.put("ObstacleBush", 17)
+    b.bananas(22, 28)
     b.decor("fern", 3)
     return b
 
 
 def wide_hop():
-    b = Block(7, 34, "easy", note="one wider gap")
-    b.ground(0, 14).ground(19, 34)
+    b = Block(7, 36, "easy", note="one wider gap")
+    b.ground(0, 14).ground(20, 36)
     b.arc(12, 22, rise=2.8)
-    b.decor("rock", 6).decor("bush", 28)
+    b.decor("rock", 6).decor("bush", 30)
     return b
 
 
 def wood_box():
     b = Block(8, 34, "easy", note="a wood box that slows")
     b.ground(0, 34)
-    b.put("ObstacleWoodBox", 18, 0.6)
+    b.put("ObstacleWoodBox", 17, 0.6)
     b.bananas(6, 12).bananas(24, 29)
     b.decor("mushroom", 3)
     return b
@@ -85,66 +87,70 @@ def wood_box():
 # --- medium -----------------------------------------------------------------------------
 
 def ledge_gaps():
-    b = Block(9, 40, "medium", note="gaps onto a ledge and off it")
-    b.ground(0, 10).ground(15, 24, top=1.0).ground(29, 40)
-    b.arc(8, 17, rise=2.8).arc(22, 31, y0=1.0 + ITEM_Y, rise=2.0)
-    b.decor("fern", 4).decor("rock", 35)
+    b = Block(9, 46, "medium", note="a gap onto a ledge and one off it")
+    b.ground(0, 10).ground(14, 31, top=1.0).ground(35, 46)
+    b.arc(8, 16, rise=2.8).arc(29, 37, y0=1.0 + ITEM_Y, rise=2.0)
+    b.decor("fern", 4).decor("rock", 41)
     return b
 
 
 def planks_over_pit():
-    b = Block(10, 40, "medium", note="a pit crossed on one-way planks")
-    b.ground(0, 10).ground(30, 40)
-    b.platform(13, 19, 1.0).platform(22, 28, 1.5)
-    b.bananas(14, 18, y=1.0 + ITEM_Y).bananas(23, 27, y=1.5 + ITEM_Y)
-    b.decor("bush", 4).decor("fern", 35)
+    b = Block(10, 56, "medium", note="a pit crossed on two one-way planks")
+    b.ground(0, 10).ground(44, 56)
+    # The second plank runs on over the far bank, so a drop at its end lands on ground.
+    b.platform(13, 26, 1.0).platform(30, 47, 1.0)
+    b.bananas(15, 24, y=1.0 + ITEM_Y).bananas(32, 41, y=1.0 + ITEM_Y)
+    b.decor("bush", 4).decor("fern", 51)
     return b
 
 
 def spiderweb_run():
-    b = Block(11, 38, "medium", note="a spider web and a bush, slowing")
-    b.ground(0, 38)
-    b.put("ObstacleSpiderweb", 12, 0.8)
-    b.put("ObstacleBush", 27)
-    b.bananas(16, 23)
+    b = Block(11, 44, "medium", note="a spider web and a bush, slowing")
+    b.ground(0, 44)
+    b.put("ObstacleSpiderweb", 13, 0.8)
+    b.put("ObstacleBush", 31)
+    b.bananas(17, 26)
     b.decor("mushroom", 4)
     return b
 
 
 def turtle_hop():
-    b = Block(12, 38, "medium", note="a turtle that bounces the monkey over a gap")
-    b.ground(0, 18).ground(23, 38)
-    b.put("ObstacleTurtle", 14)
-    b.arc(15, 26, y0=1.5, rise=3)
-    b.decor("fern", 5).decor("bush", 33)
+    b = Block(12, 40, "medium", note="a turtle that bounces the monkey")
+    b.ground(0, 40)
+    b.put("ObstacleTurtle", 18)
+    b.arc(18, 30, y0=1.5, rise=3.5, count=9)
+    b.decor("fern", 5).decor("bush", 35)
     return b
 
 
 def stone_lift():
-    b = Block(13, 40, "medium", note="a moving stone across a pit")
-    b.ground(0, 12).ground(28, 40)
-    b.stone(16, 0.0, "x", 20, speed=2.0)
-    b.bananas(30, 36)
-    b.decor("rock", 5).decor("fern", 36)
+    # Over ground and high enough to run under: a stone that moved into a running monkey
+    # would shove it, so the sliding stone is a banana shelf to double-jump onto.
+    b = Block(13, 40, "medium", note="a sliding stone shelf with bananas over the path")
+    b.ground(0, 40)
+    b.stone(12, 2.8, "x", 22, speed=2.0)
+    b.bananas(13, 16, y=2.8 + ITEM_Y).bananas(23, 29, y=2.8 + ITEM_Y)
+    b.bananas(30, 35)
+    b.decor("rock", 5).decor("fern", 37)
     return b
 
 
-def rock_and_gap():
-    b = Block(14, 38, "medium", note="a rock to jump, then a gap")
-    b.ground(0, 22).ground(26, 38)
-    b.put("ObstacleRock", 14)
-    b.bananas(4, 9).arc(12, 20, rise=2.5)
+def lone_rock():
+    b = Block(14, 36, "medium", lethal=True, note="a rock to jump")
+    b.ground(0, 36)
+    b.put("ObstacleRock", 18)
+    b.bananas(4, 9).arc(13, 23, rise=2.5)
     b.decor("bush", 32)
     return b
 
 
 def shield_rocks():
-    b = Block(15, 42, "medium", note="a shield, then rocks and a column to smash")
-    b.ground(0, 42)
+    b = Block(15, 52, "medium", note="a shield, then a rock and a column to smash")
+    b.ground(0, 52)
     b.item("ItemProtect", 6)
-    b.put("ObstacleRock", 16).put("ObstacleStoneColumn", 24).put("ObstacleRock", 32)
-    b.bananas(10, 14)
-    b.decor("fern", 38)
+    b.put("ObstacleRock", 18).put("ObstacleStoneColumn", 37)
+    b.bananas(10, 14).bananas(24, 30)
+    b.decor("fern", 48)
     return b
 
 
@@ -159,109 +165,142 @@ def x2_banana_field():
     return b
 
 
+def collapsing_bridge():
+    b = Block(17, 44, "medium", note="a bridge that gives way over a pit")
+    b.ground(0, 12).ground(22, 44)
+    for i in range(4):
+        b.put("ObstacleBridgeCollapsed", 13.25 + 2.5 * i, 0.0)
+    b.bananas(13, 21)
+    b.decor("rock", 5).decor("fern", 38)
+    return b
+
+
+def hippo_back():
+    b = Block(18, 40, "medium", note="a hippo to hop on")
+    b.ground(0, 40)
+    b.put("ObstacleHippo", 20)
+    b.arc(15, 25, rise=2.8)
+    b.decor("mushroom", 5).decor("bush", 35)
+    return b
+
+
 # --- hard -------------------------------------------------------------------------------
 
-def fire_steps():
-    b = Block(17, 44, "hard", note="fire on the ground between gaps")
-    b.ground(0, 12).ground(17, 29).ground(34, 44)
-    b.put("ObstacleFire", 22)
-    b.arc(10, 19).arc(27, 36)
-    b.decor("rock", 40)
+def fire_after_gap():
+    b = Block(19, 52, "hard", lethal=True, note="a gap, then fire on the ground")
+    b.ground(0, 10).ground(15, 52)
+    b.put("ObstacleFire", 33)
+    b.arc(8, 17).arc(29, 37)
+    b.decor("rock", 47)
     return b
 
 
 def native_charge():
-    b = Block(18, 44, "hard", note="a native running at the monkey, a trap")
-    b.ground(0, 44)
-    b.put("EnemyNative", 22)
-    b.put("ObstacleTrap", 36)
-    b.bananas(6, 12)
+    b = Block(20, 56, "hard", lethal=True, note="a native running at the monkey, then a trap")
+    b.ground(0, 56)
+    b.put("EnemyNative", 24)
+    b.put("ObstacleTrap", 44)
+    b.bananas(5, 10)
     b.decor("fern", 3)
     return b
 
 
-def river_crossing():
-    b = Block(19, 42, "hard", note="a river in a pit with a fish")
-    b.ground(0, 16).ground(23, 42)
-    b.put("ObstacleRiver", 17.3, -1.6).put("ObstacleRiver", 19.9, -1.6).put("ObstacleRiver", 22.0, -1.6)
-    b.put("EnemyFish", 19.5, -2.4)
-    b.arc(14, 25, rise=3.0)
+def river_fish():
+    b = Block(21, 46, "hard", lethal=True, note="a river channel between banks")
+    b.ground(0, 14).ground(river(b, 14, 3, top=-1.6), 46)
+    b.arc(12, 24, rise=3.0)
     b.bananas(30, 36)
     b.decor("bush", 5)
     return b
 
 
 def rhino_smash():
-    b = Block(20, 48, "hard", note="a rhino that smashes a rock row and wades a river")
-    b.ground(0, 48)
+    b = Block(22, 72, "hard", note="a rhino that smashes a rock and a column and wades a river")
+    b.ground(0, 53).ground(river(b, 53, 2), 72)
     b.item("ItemRhino", 5)
-    b.put("ObstacleRock", 15).put("ObstacleStoneColumn", 24).put("ObstacleRock", 33)
-    b.bananas(9, 13).bananas(37, 44)
+    b.put("ObstacleRock", 16).put("ObstacleStoneColumn", 35)
+    b.bananas(9, 13)
     return b
 
 
 def vine_swing():
-    b = Block(21, 42, "hard", note="a vine to swing from over a pit")
-    b.ground(0, 15).ground(23, 42)
-    b.put("ObstacleVines", 18, 5.6)
-    b.arc(13, 25, rise=3.0)
-    b.bananas(29, 35)
+    b = Block(23, 46, "hard", note="a vine to swing from past a pit")
+    b.ground(0, 14).ground(19, 46)
+    b.put("ObstacleVines", 20, 5.6)
+    b.arc(12, 21, rise=3.0)
+    b.bananas(33, 39)
     b.decor("fern", 6)
     return b
 
 
 def stone_steps():
-    b = Block(22, 44, "hard", note="rising and falling stones over a pit")
-    b.ground(0, 10).ground(34, 44)
-    b.stone(14, 0.5, "y", 1.5, speed=1.0)
-    b.stone(23, 1.5, "y", 0.5, speed=1.0)
+    b = Block(24, 50, "hard", note="a gap, then stones rising and falling over the path")
+    b.ground(0, 10).ground(16, 50)
+    b.stone(22, 2.8, "y", 4.2, speed=1.0)
+    b.stone(31, 4.2, "y", 2.8, speed=1.0)
+    b.arc(8, 18, rise=2.8)
     b.bananas(36, 41)
-    b.decor("rock", 4)
+    b.decor("rock", 4).decor("fern", 46)
     return b
 
 
-def spider_pit():
-    b = Block(23, 42, "hard", note="spiders dropping over the path, a gap")
-    b.ground(0, 20).ground(25, 42)
-    b.put("EnemySpider", 12, 4.2)
-    b.put("EnemySpider", 33, 4.2)
-    b.arc(18, 27)
+def spider_drop():
+    b = Block(25, 48, "hard", lethal=True, note="a spider dropping over the path, then a gap")
+    b.ground(0, 31).ground(35, 48)
+    # Hung so its lowest drop clears a runner's head: the danger is jumping into it.
+    b.put("EnemySpider", 15, 4.6)
+    b.arc(29, 37)
     b.decor("bush", 4)
     return b
 
 
-def mole_field():
-    b = Block(24, 40, "hard", note="moles popping out of the ground")
-    b.ground(0, 40)
-    b.put("EnemyMole", 14).put("EnemyMole", 30)
-    b.bananas(4, 9).bananas(19, 25)
-    b.decor("fern", 36)
+def rolling_stone():
+    b = Block(26, 50, "hard", lethal=True, note="a stone rolling at the monkey")
+    b.ground(0, 50)
+    b.put("EnemyRollingStone", 34)
+    b.bananas(4, 9).bananas(14, 19)
+    b.decor("fern", 46)
+    return b
+
+
+def wide_gaps():
+    b = Block(27, 54, "hard", note="two wide gaps")
+    b.ground(0, 10).ground(17, 35).ground(43, 54)
+    b.arc(8, 19, rise=3.0).arc(33, 45, rise=3.2)
+    b.decor("rock", 26)
+    return b
+
+
+def cliff_wall():
+    b = Block(28, 44, "hard", note="a cliff that takes a double jump")
+    b.ground(0, 44)
+    b.put("ObstacleCliff", 22)
+    b.arc(16, 28, rise=4.5, count=9)
+    b.decor("fern", 5)
     return b
 
 
 # --- expert and reward ------------------------------------------------------------------
 
-def gauntlet_mix():
-    b = Block(25, 48, "expert", note="rock, pit and fire in a row")
-    b.ground(0, 16).ground(22, 34).ground(40, 48)
-    b.put("ObstacleRock", 10)
-    b.put("ObstacleFire", 28)
-    b.arc(14, 24).arc(32, 42)
+def rock_pit_fire():
+    b = Block(29, 64, "expert", lethal=True, note="rock, pit and fire in a row")
+    b.ground(0, 30).ground(35, 64)
+    b.put("ObstacleRock", 12)
+    b.put("ObstacleFire", 53)
+    b.arc(28, 37)
     return b
 
 
 def skate_river():
-    b = Block(26, 48, "expert", reward=True, note="a skateboard over a long river")
-    b.ground(0, 14).ground(34, 48)
+    b = Block(30, 56, "expert", reward=True, note="a skateboard over a long river")
+    b.ground(0, 16).ground(river(b, 16, 9, top=0.0), 56)
     b.item("ItemSkateboard", 6)
-    for x in range(15, 34, 2):
-        b.put("ObstacleRiver", x + 0.28, -0.4)
-    b.bananas(16, 32, y=0.6)
+    b.bananas(44, 50)
     return b
 
 
 def box_and_magnet():
-    b = Block(27, 40, "medium", reward=True, note="a mystery box, a magnet and banana bunches")
+    b = Block(31, 40, "medium", reward=True, note="a mystery box, a magnet and banana bunches")
     b.ground(0, 40)
     b.item("ItemMagnet", 5)
     b.item("ItemBananaBunch", 12, 1.0).item("ItemBananaBunch", 20, 1.0)
@@ -271,21 +310,55 @@ def box_and_magnet():
 
 
 def boar_run():
-    b = Block(28, 46, "expert", note="a boar charging through natives and a wood box")
-    b.ground(0, 46)
+    b = Block(32, 50, "expert", note="a boar charging through a rock and a wood box")
+    b.ground(0, 50)
     b.item("ItemBoar", 5)
-    b.put("EnemyNative", 20).put("ObstacleWoodBox", 28, 0.6).put("EnemyNative", 38)
-    b.bananas(9, 15)
+    b.put("ObstacleRock", 20).put("ObstacleWoodBox", 38, 0.6)
+    b.bananas(9, 14).bananas(26, 32)
     return b
+
+
+def shield_monsters():
+    b = Block(33, 50, "expert", note="a shield through a tree monster and a trap")
+    b.ground(0, 50)
+    b.item("ItemProtect", 6)
+    b.put("ObstacleTreeMonster", 20).put("ObstacleTrap", 39)
+    b.bananas(10, 15)
+    b.decor("bush", 46)
+    return b
+
+
+def carpet_flight():
+    b = Block(34, 56, "expert", reward=True, note="a flying carpet to high bananas")
+    b.ground(0, 56)
+    b.item("ItemFlyingCarpet", 6)
+    b.bananas(18, 44, y=4.5)
+    b.decor("fern", 50)
+    return b
+
+
+def river(b, x0, pieces, top=-0.4):
+    """`pieces` river surfaces side by side from x0; returns where the far bank starts. `top` is
+    the water line: just under the banks for a ride to wade or skate, low in a channel that a
+    runner jumps like a gap."""
+    w = 2.56
+    # One collider under the whole water: boxes side by side catch a board on their seams.
+    span = w * pieces
+    b.put("ObstacleRiver", x0 + w / 2, top, **{
+        "BoxCollider2D.size": json.dumps([round(span, 2), 0.6]),
+        "BoxCollider2D.offset": json.dumps([round(span / 2 - w / 2, 2), -0.3])})
+    for i in range(1, pieces):
+        b.put("ObstacleRiver", x0 + w / 2 + w * i, top, **{"BoxCollider2D.enabled": False})
+    return x0 + span
 
 
 BLOCKS = [
     meadow, first_hop, two_hops, step_up, plank_over_ground, bush_patch, wide_hop, wood_box,
-    ledge_gaps, planks_over_pit, spiderweb_run, turtle_hop, stone_lift, rock_and_gap,
-    shield_rocks, x2_banana_field,
-    fire_steps, native_charge, river_crossing, rhino_smash, vine_swing, stone_steps, spider_pit,
-    mole_field,
-    gauntlet_mix, skate_river, box_and_magnet, boar_run,
+    ledge_gaps, planks_over_pit, spiderweb_run, turtle_hop, stone_lift, lone_rock,
+    shield_rocks, x2_banana_field, collapsing_bridge, hippo_back,
+    fire_after_gap, native_charge, river_fish, rhino_smash, vine_swing, stone_steps, spider_drop,
+    rolling_stone, wide_gaps, cliff_wall,
+    rock_pit_fire, skate_river, box_and_magnet, boar_run, shield_monsters, carpet_flight,
 ]
 
 

@@ -16,6 +16,21 @@ DEAD_TOP = -3.5  # the kill zone under every gap
 DEAD_HEIGHT = 2.0
 ITEM_Y = 0.9  # a pick-up at running height
 
+# Spacing at the top endless speed (12 m/s): a hazard that needs its own jump wants
+# 0.6 s of clear run-up and 1.4 s between take-offs; half of that at each end of a block keeps
+# the rule across the joint with any neighbour.
+TOP_SPEED = 12.0
+SPACING = TOP_SPEED * 1.4
+END_MARGIN = SPACING / 2
+ONE_JUMP_SPAN = 9.0 * 0.5  # hazards this close together go under one jump even at 9 m/s
+SPIDER_CLEAR = TOP_SPEED * 1.2
+# Half widths of the hazards that ask for a jump (their collider boxes).
+HAZARD_HALF = {
+    "ObstacleRock": 0.8, "ObstacleStoneColumn": 0.55, "ObstacleFire": 0.45, "ObstacleTrap": 0.65,
+    "ObstacleTreeMonster": 0.6, "ObstacleDoor": 0.6, "ObstacleCliff": 0.8, "EnemyNative": 0.35,
+    "EnemyMole": 0.45, "EnemySpider": 0.42, "EnemyRollingStone": 0.95,
+}
+
 DECOR_SIZES = {
     "bush": [2.56, 1.6],
     "fern": [1.92, 1.6],
@@ -47,11 +62,12 @@ def _prop(name, value):
 class Block:
     """One endless block template: ground pieces, planks, stones and placed actors."""
 
-    def __init__(self, number, length, difficulty, reward=False, note=""):
+    def __init__(self, number, length, difficulty, reward=False, lethal=False, note=""):
         self.number = number
         self.length = float(length)
         self.difficulty = difficulty  # "easy", "medium", "hard", "expert"
         self.reward = reward  # a reward-heavy block: at most one per map, never first
+        self.lethal = lethal  # deadly hazards with no shield or smashing ride before them
         self.note = note
         self.pieces = []  # [x0, x1, top]
         self.objects = []  # (layer, dict(prefab, x, y, w, h, props, name))
@@ -139,6 +155,41 @@ class Block:
         for layer, o in self.objects:
             if not (0 <= o["x"] <= self.length):
                 problems.append("%s outside the block at x %.2f" % (o["prefab"], o["x"]))
+        problems += self._check_spacing(pieces)
+        return problems
+
+    def hazard_spans(self, pieces=None):
+        """(x0, x1, what) of every gap and every hazard that needs a jump, left to right."""
+        pieces = sorted(self.pieces) if pieces is None else pieces
+        spans = []
+        for a, b in zip(pieces, pieces[1:]):
+            if b[0] > a[1] + 1e-6:
+                spans.append((a[1], b[0], "gap"))
+        for layer, o in self.objects:
+            half = HAZARD_HALF.get(o["prefab"])
+            if half is not None:
+                spans.append((o["x"] - half, o["x"] + half, o["prefab"]))
+        return sorted(spans)
+
+    def _check_spacing(self, pieces):
+        problems = []
+        spans = self.hazard_spans(pieces)
+        if spans and spans[0][0] < END_MARGIN:
+            problems.append("%s at %.1f m is closer than %.1f m to the start" % (spans[0][2], spans[0][0], END_MARGIN))
+        if spans and self.length - spans[-1][1] < END_MARGIN:
+            problems.append("%s ends %.1f m before the end (want %.1f)" % (
+                spans[-1][2], self.length - spans[-1][1], END_MARGIN))
+        # Hazards within one jump's span are met as one.
+        groups = []
+        for s in spans:
+            if groups and s[1] - groups[-1][0] <= ONE_JUMP_SPAN:
+                groups[-1] = (groups[-1][0], max(groups[-1][1], s[1]), groups[-1][2] + "+" + s[2])
+            else:
+                groups.append(s)
+        for a, b in zip(groups, groups[1:]):
+            want = SPIDER_CLEAR if "EnemySpider" in a[2] + b[2] else SPACING
+            if b[0] - a[1] < want:
+                problems.append("%s and %s only %.1f m apart (want %.1f)" % (a[2], b[2], b[0] - a[1], want))
         return problems
 
     def to_tiled(self):
@@ -174,7 +225,8 @@ class Block:
                 "rotation": 0, "visible": True, "properties": props,
             })
         add("ground", {
-            "name": "dead", "type": "",
+            # Named after the block, so a fall in a trace tells which block it was.
+            "name": "dead%d" % self.number, "type": "",
             "x": 0, "y": _r(GROUND_Y - DEAD_TOP * PPU),
             "width": _r(self.length * PPU), "height": _r(DEAD_HEIGHT * PPU),
             "rotation": 0, "visible": True,

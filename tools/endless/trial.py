@@ -49,18 +49,24 @@ def deaths_in(trace):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build-endless")
+    ap.add_argument("--binary", help="another game binary (e.g. an older bot) run on this tree's assets")
     ap.add_argument("--seconds", type=float, default=150)
     ap.add_argument("what", choices=["blocks", "seeds"])
     ap.add_argument("args", nargs="*")
     a = ap.parse_args()
-    binary = os.path.join(ROOT, a.build, "app", "vorplex")
+    binary = a.binary or os.path.join(ROOT, a.build, "app", "vorplex")
     gen = os.path.join(ROOT, a.build, "assets")
+    plain = dict(os.environ, VORPLEX_ASSETS=":".join([os.path.join(ROOT, "assets"), gen]))
     if a.what == "seeds":
         lo, hi = (int(a.args[0]), int(a.args[1])) if a.args else (1, 10)
         for seed in range(lo, hi + 1):
-            r, err = run(binary, 300, seed)
-            print(seed, json.dumps({k: r.get(k) for k in ("metres", "deaths", "outcome", "bananas")})
-                  if r else err[-400:])
+            with tempfile.TemporaryDirectory() as tmp:
+                trace = os.path.join(tmp, "trace.jsonl")
+                r, err = run(binary, 300, seed, plain, trace=trace)
+                print(seed, json.dumps({k: r.get(k) for k in ("metres", "deaths", "outcome", "bananas")})
+                      if r else err[-400:])
+                for d in deaths_in(trace)[:1]:
+                    print("    ", d)
         return
     import recipes
     n = len(recipes.BLOCKS)
