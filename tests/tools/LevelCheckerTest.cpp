@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
              "length is 32.00 m but the scene's GroundController.groundLengthLevel[0] says 30.00 m"},
         Case{"raised_end", kLevel, "map", "at the right end"},
         Case{"gap_at_start", kLevel, "map", "at the left end"},
+        // Ending in a river is no ground to run on into the end block.
+        Case{"river_at_end", kLevel, "map", "at the right end"},
         Case{"past_end", kLevel, "ground (id 1)", "2.00 m past the right end"},
         Case{"gap_without_dead_zone", kLevel, "map", "the gap from x 10.00 m to 12.00 m has no dead zone"},
         // The monkey drops through a plank: it closes no gap.

@@ -89,11 +89,12 @@ void GroundRules::CheckEnds(const GroundMap& map, std::optional<float> expected,
          "length is " + Metres(map.length) + " but the scene's " + source + " says " + Metres(*expected)});
   if (map.length <= 0) return;
 
+  // The neighbour's ground runs on into plain ground: a river, cliff or bridge does not count.
   const std::vector<Piece> solids = Solids(map, false);
   auto endCovered = [&](float x) {
     return std::any_of(solids.begin(), solids.end(), [&](const Piece& p) {
-      return p.box.left() <= x + kEps && p.box.right() >= x - kEps && std::fabs(p.box.top()) <= kEps &&
-             (x <= 0 ? p.box.right() > x + kEps : p.box.left() < x - kEps);
+      return p.owner->tag == "Ground" && p.box.left() <= x + kEps && p.box.right() >= x - kEps &&
+             std::fabs(p.box.top()) <= kEps && (x <= 0 ? p.box.right() > x + kEps : p.box.left() < x - kEps);
     });
   };
   if (!endCovered(0))
