@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The monkey drops through a plank: it closes no gap.
         Case{"plank_over_gap", kLevel, "map", "the gap from x 12.00 m to 16.00 m has no dead zone"},
         Case{"scene_holds_grounds", kScene, "LevelGrounds", "the game plays them instead of the files"},
+        Case{"outside_the_ground", kLevel, "late_banana (id 33)",
+             "placed at x = 32.00 m, outside the ground"},
         Case{"missing_level", "Levels/Level2.json", "map", "missing: the scene's groundLengthLevel[1]"},
         // Trapping geometry.
         Case{"low_ceiling", kLevel, "ledge (id 30)", "hangs 1.00 m over the top of ground (id 1)"},

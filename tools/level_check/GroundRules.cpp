@@ -105,6 +105,11 @@ void GroundRules::CheckEnds(const GroundMap& map, std::optional<float> expected,
     out.push_back({map.shown, "map",
                    "no solid ground with its top at y = 0 at the right end (x = " + Metres(map.length) +
                        "): the ground must abut the block after it"});
+  for (const auto& o : map.objects)
+    if (o.position.x < -kEps || o.position.x > map.length + kEps)
+      out.push_back({map.shown, o.label,
+                     "placed at x = " + Metres(o.position.x) + ", outside the ground (0 to " +
+                         Metres(map.length) + "): it lands on the neighbouring block"});
   for (const Piece& p : Solids(map, true)) {
     if (p.box.left() < -kEps)
       out.push_back({map.shown, p.owner->label,
