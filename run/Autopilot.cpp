@@ -1,8 +1,6 @@
 #include "run/Autopilot.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "core/DataManager.h"
@@ -323,7 +321,13 @@ void Autopilot::Drive() {
   if (holding_) {
     // A glide is held until the monkey is down again.
     if (!pc->isGrounded()) heldAirborne_ = true;
-    if (heldAirborne_ && pc->isGrounded()) Release();
+    // A bounce out of the glide keeps the glide's light gravity while the press lasts: let go.
+    if (pc->playerStates == PlayerStates::Parachute) glided_ = true;
+    bool bounced = glided_ && pc->playerStates != PlayerStates::Parachute;
+    if ((heldAirborne_ && pc->isGrounded()) || bounced || !pc->usingParachute) {
+      glided_ = false;
+      Release();
+    }
     return;
   }
   // A press already made acts a few frames later: plan again only once it has.
@@ -340,30 +344,6 @@ void Autopilot::Drive() {
     return;
   }
   BotPlanner::Act act = planner_.Decide();
-  if (std::getenv("VP_BOT_DEBUG")) {
-    BotOutcome o = planner_.Simulate({});
-    std::fprintf(stderr, "t=%.3f x=%.2f y=%.2f vy=%.2f st=%d act=%d c0=%.0f fail=%.2f\n", vp::Time::time(),
-                 pc->transform().position().x, pc->transform().position().y, pc->rigid->velocity().y,
-                 (int)pc->playerStates, (int)act, o.cost, o.failAt);
-    if (act == BotPlanner::Act::Tap) {
-      std::vector<vp::Vec2> path;
-      planner_.record = &path;
-      BotOutcome oc = planner_.Simulate(planner_.chosen());
-      planner_.record = nullptr;
-      std::fprintf(stderr, "  plan t2=%.2f dead=%d fail=%.2f:", planner_.chosen().tap2, oc.dead, oc.failAt);
-      for (size_t i = 0; i < path.size(); i += 5)
-        std::fprintf(stderr, " %.1f:(%.2f,%.2f)", i * 0.02, path[i].x, path[i].y);
-      std::fprintf(stderr, "\n");
-    }
-    if (false)
-      for (const BotHazard& h : world_.hazards)
-        if (h.box.x0 < pc->transform().position().x + 12)
-          std::fprintf(
-              stderr,
-              "   hz m=%d box=%.2f,%.2f..%.2f,%.2f lo=%.2f hi=%.2f rest=%.2f dir=%d at0.5=%.2f..%.2f\n",
-              (int)h.motion, h.box.x0, h.box.y0, h.box.x1, h.box.y1, h.rangeLo, h.rangeHi, h.restLeft,
-              h.direction, h.At(0.5f).y0, h.At(0.5f).y1);
-  }
   if (act != BotPlanner::Act::None) {
     const BotPlan& plan = planner_.chosen();
     vp::Trace::Event("bot", {{"act", act == BotPlanner::Act::Tap    ? "tap"

@@ -111,6 +111,7 @@ class Autopilot : public vp::Component {
   int holdLeft_ = 0;
   bool holding_ = false;
   bool heldAirborne_ = false;
+  bool glided_ = false;
   int steer_ = 0;  // carpet buttons: +1 up held, -1 down held
   float rideSince_ = -1;
   int pendingFrames_ = 0;

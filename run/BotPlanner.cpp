@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -23,7 +21,13 @@ constexpr float kRollReach = 2.0f;  // a drop slows to the normal fall this far 
 constexpr float kRideEndShield = 1.5f;
 // Costs: a death is worse than anything, then slowdowns, then inputs spent.
 constexpr float kDeath = 1e6f, kSlow = 100, kSlowNearChaser = 5000, kTailDeath = 3000;
-constexpr float kTailRun = 0.6f;  // seconds on the ground that end the look past the horizon
+constexpr float kTailRun = 0.6f;
+constexpr float kLandMargin = 0.3f;
+constexpr float kStuckLimit = 0.8f;  // seconds against a wall before that counts as lost
+constexpr float kStuckCost = 3000;   // per second held back by a wall
+// A vine swing: how long, and how much of gravity the monkey and the vine fall with.
+constexpr float kSwing = 0.5f,
+                kSwingFall = 0.65f;  // seconds on the ground that end the look past the horizon
 // Second presses tried after a first one (seconds after it).
 constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.06f;
 constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
@@ -45,6 +49,9 @@ struct BotPlanner::Sim {
   float throughPlanksUntil = -1;
   int slows = 0;
   uint64_t touched = 0;
+  uint64_t swung = 0;
+  float swingLeft = 0;
+  float stuck = 0;
 };
 
 void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float deathY) {
@@ -111,7 +118,8 @@ BotOutcome BotPlanner::Finish(const Sim& s, const BotPlan& plan, bool dead) cons
     o.cost = kDeath + (horizon + 2) * 1e4f;
     return o;
   }
-  o.cost = static_cast<float>(s.slows) * (world_->chaserNear ? kSlowNearChaser : kSlow);
+  o.cost =
+      static_cast<float>(s.slows) * (world_->chaserNear ? kSlowNearChaser : kSlow) + s.stuck * kStuckCost;
   if (std::isfinite(plan.tap1)) o.cost += 1;
   if (std::isfinite(plan.tap2)) o.cost += 1;
   if (std::isfinite(plan.drop)) o.cost += 3;
@@ -249,10 +257,41 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     float dx = vx * step;
     // A wall in front: the monkey would stop against it.
     float hitY = 0;
+    // A wall in front holds the monkey back; held too long, it is stuck.
     for (float h : {sole, knee, head})
       if (Cast({s.p.x + front - 0.05f, s.p.y + h}, {s.p.x + front + dx, s.p.y + h}, false, hitY, nullptr,
-               nullptr))
-        return die(t);
+               nullptr)) {
+        dx = 0;
+        s.stuck += step;
+        if (s.stuck > kStuckLimit) return die(t);
+        break;
+      }
+    // A vine takes the monkey for its swing, then lets it go with a hop when falling.
+    if (s.swingLeft <= 0 && !surfing && !skateboard_ && !heavy_ && !pogo_) {
+      BotBox me = w.body.Moved(s.p.x, s.p.y);
+      for (size_t i = 0; i < w.vines.size() && i < 64; ++i)
+        if (!(s.swung & (uint64_t{1} << i)) && w.vines[i].Overlaps(me)) {
+          s.swung |= uint64_t{1} << i;
+          s.swingLeft = kSwing;
+          s.vy = 0;
+          s.grounded = false;
+          s.down = false;
+          break;
+        }
+    }
+    if (s.swingLeft > 0) {
+      s.swingLeft -= step;
+      dx += w.vineSpeedX * step;
+      s.vy += g_ * kSwingFall * step;
+      s.p.x += dx;
+      s.p.y += s.vy * step;
+      if (s.swingLeft <= 0 && s.vy < 0) {
+        s.vy = w.vineSpeedY;
+        s.jumps = std::min(s.jumps + 1, 3);
+      }
+      if (record) record->push_back(s.p);
+      continue;
+    }
     if (surfing) {
       s.p.x += dx;
     } else if (s.grounded) {
@@ -294,7 +333,8 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
       bool landed = false;
       if (s.vy <= 0) {
         vp::Vec2 a{s.p.x, s.p.y + feet + 0.02f}, b{next.x, next.y + feet};
-        if (Cast(a, b, true, hitY, &gr, nullptr) && !(s.throughPlanksUntil > t && gr && gr->oneWay)) {
+        if (Cast(a, b, true, hitY, &gr, nullptr) && !(s.throughPlanksUntil > t && gr && gr->oneWay) &&
+            FirmLanding(next.x, hitY)) {
           s.p.x = next.x;
           if (!land(t, hitY, gr)) return die(t);
           landed = true;
@@ -327,6 +367,13 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     }
   }
   return Finish(s, plan, false);
+}
+
+bool BotPlanner::FirmLanding(float x, float y) const {
+  // Coming down at a ledge's very edge the capsule's side catches the corner: count on a
+  // landing only with some ground behind the feet as well.
+  float hy = 0;
+  return Cast({x - kLandMargin, y + 0.3f}, {x - kLandMargin, y - 0.3f}, true, hy, nullptr, nullptr);
 }
 
 float BotPlanner::Family(float at, BotPlan& best) const {
@@ -388,10 +435,9 @@ BotPlanner::Act BotPlanner::Decide() {
   if (c0 < 0.5f) return Act::None;
   BotPlan now, next;
   float cNow = Family(0, now);
-  float cNext = Family(frame, next);
-  if (std::getenv("VP_BOT_DEBUG"))
-    std::fprintf(stderr, "  decide c0=%.0f now=%.0f(t2=%.2f d=%.2f) next=%.0f g=%d j=%d\n", c0, cNow,
-                 now.tap2, now.drop, cNext, grounded_, jumps_);
+  // Waiting is judged by a press a few frames later, not the very next one: the last possible
+  // moment leaves no room for the frames the input takes.
+  float cNext = Family(waitLead, next);
   if (cNow < kSlow) {
     // Acting now is clean: wait while the next frame is as good.
     if (c0 <= cNow || cNext <= cNow) return Act::None;

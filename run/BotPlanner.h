@@ -47,6 +47,7 @@ class BotPlanner {
   float jumpDelay = 0.075f;
   float swipeDelay = 0.05f;
   float frame = 1 / 60.0f;
+  float waitLead = 0.06f;
   // When set, Simulate appends the feet point of every step (debugging).
   mutable std::vector<vp::Vec2>* record = nullptr;
 
@@ -56,6 +57,7 @@ class BotPlanner {
   // The nearest acceptable ground hit along a segment (false: none).
   bool Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground, float* normalX) const;
   float Family(float at, BotPlan& best) const;
+  bool FirmLanding(float x, float y) const;
 
   const BotWorld* world_ = nullptr;
   BotPlan chosen_;

@@ -132,6 +132,9 @@ void BotWorld::Gather(const PlayerController& p) {
   now = vp::Time::time();
   hazards.clear();
   grounds.clear();
+  vines.clear();
+  vineSpeedX = p.speedXVines;
+  vineSpeedY = p.speedYVines;
   chaserNear = false;
   groundMask = p.whatIsGround.value;
   int obstacleLayer = vp::Layers::NameToLayer("Obstacle");
@@ -255,6 +258,9 @@ void BotWorld::GatherObstacles(const PlayerController& p, float xMin, float xMax
         markGround(g);
         break;
       }
+      case ObstacleType::Vines:
+        if (!o->wasEnable() && p.lastVines.Get() != o->GetComponent<vp::Rigidbody2D>()) vines.push_back(box);
+        break;
       case ObstacleType::Springs:
       case ObstacleType::JumpPad: {
         BotGround g;
@@ -406,7 +412,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
     if (h.box.x1 < xMin || h.box.x0 > xMax) continue;
     h.monkeyX0 = mx;
     h.monkeyVx = vx;
-    if (h.chaser && h.box.x1 > mx - 6) chaserNear = true;
+    if (h.chaser && h.box.x1 > mx - 8 && h.box.x0 < mx + 1) chaserNear = true;
     hazards.push_back(h);
   }
 }

@@ -68,6 +68,9 @@ class BotWorld {
 
   std::vector<BotHazard> hazards;
   std::vector<BotBox> deadAreas;
+  // Vines the monkey may still grab, and the swing's speeds.
+  std::vector<BotBox> vines;
+  float vineSpeedX = 0, vineSpeedY = 0;
   std::unordered_map<const vp::Collider2D*, BotGround> grounds;
   // The monkey's box relative to its position (the feet point's origin).
   BotBox body{-0.3f, 0, 0.3f, 1.3f};
