@@ -48,6 +48,25 @@ TEST(LevelCheckerTest, CleanTreeHasNoFindings) {
   EXPECT_TRUE(f.empty()) << Dump(f);
 }
 
+// What a level offers, counted the game's way: ten bananas, and the rock only while it lies
+// within reach after the shield.
+TEST(LevelCheckerTest, MissionMarginsCountWhatTheGroundOffers) {
+  struct Margin {
+    const char* overlay;
+    const char* line;
+  };
+  const Margin cases[] = {
+      {"clean", "level 1: CollectBanana 10 of 10, Destroy_Rock 1 of 1, Doublejump 1 (always)"},
+      {"rock_out_of_reach", "level 1: CollectBanana 10 of 10, Destroy_Rock 1 of 0, Doublejump 1 (always)"},
+  };
+  for (const auto& c : cases) {
+    LevelChecker checker({kFixtures / c.overlay, kFixtures / "clean"}, {VP_TEST_ASSETS});
+    checker.expectedLevels = 0;
+    checker.Run();
+    EXPECT_EQ(checker.missionMargins(), std::vector<std::string>{c.line}) << c.overlay;
+  }
+}
+
 TEST(LevelCheckerTest, TheSceneMustListEveryLevel) {
   LevelChecker checker({kFixtures / "clean"}, {VP_TEST_ASSETS});
   checker.expectedLevels = 60;

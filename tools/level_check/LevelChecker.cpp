@@ -159,6 +159,7 @@ Findings LevelChecker::Run() {
 }
 
 void LevelChecker::RunAll(Findings& out) {
+  margins_.clear();
   auto scenePath = Find(kScene);
   auto scene = scenePath ? ReadJson(*scenePath) : std::nullopt;
   if (!scene) {
@@ -274,7 +275,8 @@ void LevelChecker::RunAll(Findings& out) {
       auto it = levels.find(n);
       return it == levels.end() ? nullptr : &it->second;
     };
-    MissionRules::CheckCatalogue(*catalogue, kCatalogue, levelCount, groundOf, monkey_.bananasPerSurf, out);
+    MissionRules::CheckCatalogue(*catalogue, kCatalogue, levelCount, groundOf, monkey_.bananasPerSurf, out,
+                                 &margins_);
   }
 }
 

@@ -26,6 +26,8 @@ class LevelChecker {
 
   // Everything; findings name files relative to the content roots ("Levels/Level3.json").
   Findings Run();
+  // After Run: per level, each mission's need and what its ground offers.
+  const std::vector<std::string>& missionMargins() const { return margins_; }
 
  private:
   struct Monkey {
@@ -44,6 +46,7 @@ class LevelChecker {
   std::vector<std::filesystem::path> content_;
   std::vector<std::filesystem::path> assets_;
   Monkey monkey_;
+  std::vector<std::string> margins_;
 };
 
 }  // namespace vp::tools

@@ -220,7 +220,7 @@ int MissionRules::Available(MISSION_TYPE type, const GroundMap& ground, int bana
 
 void MissionRules::CheckCatalogue(const Json& catalogue, const std::string& file, int levels,
                                   const std::function<const GroundMap*(int)>& groundOf, int bananasPerSurf,
-                                  Findings& out) {
+                                  Findings& out, std::vector<std::string>* margins) {
   MissonOnGameModel model;
   try {
     model.FromJsonOverwrite(catalogue);
@@ -249,6 +249,7 @@ void MissionRules::CheckCatalogue(const Json& catalogue, const std::string& file
     expected.level = number;
     expected.AddItemRewards();
     const GroundMap* ground = number <= levels ? groundOf(number) : nullptr;
+    std::string margin;
     for (size_t m = 0; m < lv.missionInfos.size(); ++m) {
       const MissionInfo& info = lv.missionInfos[m];
       const std::string who = at + " mission " + std::to_string(m + 1) + " (" +
@@ -272,11 +273,14 @@ void MissionRules::CheckCatalogue(const Json& catalogue, const std::string& file
       if (!ground) continue;
       std::string how;
       int have = Available(info.TYPE, *ground, bananasPerSurf, &how);
+      margin += (margin.empty() ? "" : ", ") + EnumName(info.TYPE) + " " + std::to_string(info.numberNeed) +
+                (have < 0 ? " (always)" : " of " + std::to_string(have));
       if (have >= 0 && have < info.numberNeed)
         out.push_back({file, who,
                        "needs " + std::to_string(info.numberNeed) + " but " + ground->shown + " offers " +
                            std::to_string(have) + " (" + how + ")"});
     }
+    if (margins && ground) margins->push_back(at + ": " + margin);
   }
 }
 

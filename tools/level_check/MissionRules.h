@@ -4,6 +4,7 @@
 // actors whose missionType can never count, and ride pick-ups before their introduction level.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
 #include "platform/core/Json.h"
@@ -25,10 +26,11 @@ class MissionRules {
   static int Bananas(const GroundMap& ground);
 
   // `levels`: how many levels the scene has; `groundOf(level)` the level's ground (null when it
-  // is missing, which is reported elsewhere).
+  // is missing, which is reported elsewhere). `margins`, when given, gets one line per level:
+  // each mission's need and what the ground offers ("level 3: CollectBanana 10 of 37, …").
   static void CheckCatalogue(const Json& catalogue, const std::string& file, int levels,
                              const std::function<const GroundMap*(int)>& groundOf, int bananasPerSurf,
-                             Findings& out);
+                             Findings& out, std::vector<std::string>* margins = nullptr);
   // Placed actors: a missionType the actor's kind never credits, a bunch without its banana.
   static void CheckActors(const GroundMap& ground, Findings& out);
   // Ride pick-ups on a level before their introduction level.

@@ -1,5 +1,6 @@
-// level_check [--assets DIR]: checks the level grounds, endless blocks, the play scene's ground
-// lists and the mission catalogue; one line per finding, exit 1 when there is any.
+// level_check [--assets DIR] [--missions]: checks the level grounds, endless blocks, the play
+// scene's ground lists and the mission catalogue; one line per finding, exit 1 when there is any.
+// --missions also lists, per level, each mission's need and what its ground offers.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,14 +10,18 @@
 
 int main(int argc, char** argv) {
   std::filesystem::path assets = VP_LEVEL_CHECK_ASSETS;
+  bool margins = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
       assets = argv[++i];
+    } else if (std::strcmp(argv[i], "--missions") == 0) {
+      margins = true;
     } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::printf("usage: level_check [--assets DIR]   (default %s)\n", VP_LEVEL_CHECK_ASSETS);
+      std::printf("usage: level_check [--assets DIR] [--missions]   (default %s)\n", VP_LEVEL_CHECK_ASSETS);
       return 0;
     } else {
-      std::fprintf(stderr, "level_check: unknown argument \"%s\" (usage: level_check [--assets DIR])\n",
+      std::fprintf(stderr,
+                   "level_check: unknown argument \"%s\" (usage: level_check [--assets DIR] [--missions])\n",
                    argv[i]);
       return 2;
     }
@@ -28,6 +33,8 @@ int main(int argc, char** argv) {
   }
   vp::tools::LevelChecker checker(assets);
   const vp::tools::Findings findings = checker.Run();
+  if (margins)
+    for (const auto& line : checker.missionMargins()) std::printf("%s\n", line.c_str());
   for (const auto& f : findings)
     std::printf("%s: %s: %s\n", (assets / f.file).lexically_normal().string().c_str(), f.object.c_str(),
                 f.message.c_str());
