@@ -10,6 +10,7 @@ is free.
 """
 
 import argparse
+import math
 import json
 import os
 import sys
@@ -38,8 +39,15 @@ def target_length(level):
     return int(round((120 + 480.0 * (level - 1) / 59.0) / 5.0) * 5)
 
 
+def spacer(level):
+    """The least open run between two sections: the landing of one and the run-up of the next
+    stay apart (the bot's spacing rule, about 1.4 s of running with what the sections hold)."""
+    return sections.Ctx(level, 0).v * 0.8
+
+
 def _lay(level, entries, slack):
-    """Lays the sections in order with `slack` metres of open run shared out between them."""
+    """Lays the sections in order with `slack` metres of open run shared out between them, on
+    top of the least spacer after each."""
     b = Level(level)
     c = sections.Ctx(level, background_set(level))
     if c.bg == 2:
@@ -52,7 +60,7 @@ def _lay(level, entries, slack):
     gaps = len(entries)
     for i, (name, kwargs) in enumerate(entries):
         sections.SECTIONS[name](b, c, **kwargs)
-        share = slack / gaps if gaps else 0
+        share = (slack / gaps if gaps else 0) + spacer(level)
         if share > 0:
             bananas = int(min(share - 2, 10)) if i % 2 == 0 else 0
             sections.run(b, c, length=share, bananas=max(0, bananas), decor=1 if share > 5 else 0)
@@ -60,15 +68,14 @@ def _lay(level, entries, slack):
     return b
 
 
-def build_level(level):
+def build_level(level, floor=0):
+    """The level at its target length, or at the next 5 m its sections need when they need more;
+    never shorter than `floor` (the level before it)."""
     entries = plan.sections_of(level)
     dry = _lay(level, entries, 0)
-    slack = target_length(level) - dry.length()
-    if slack < 0:
-        raise SystemExit("level %d: its sections take %.1f m, more than its %d m"
-                         % (level, dry.length(), target_length(level)))
-    b = _lay(level, entries, slack)
-    assert abs(b.length() - target_length(level)) < 1e-6, (level, b.length())
+    length = max(target_length(level), floor, int(math.ceil(dry.length() / 5.0 - 1e-9)) * 5)
+    b = _lay(level, entries, length - dry.length())
+    assert abs(b.length() - length) < 1e-6, (level, b.length())
     return b
 
 
@@ -124,8 +131,12 @@ def main():
     stale = []
     levels = [args.only] if args.only else list(range(1, 61))
     built = {}
-    for n in levels:
-        b = build_level(n)
+    floor = 0
+    for n in range(1, (args.only or 60) + 1):
+        b = build_level(n, floor)
+        floor = int(round(b.length()))
+        if n not in levels:
+            continue
         built[n] = b
         write(os.path.join(ASSETS, "Levels", "Level%d.json" % n), dump(b.to_tiled(), 1), args.check, stale)
     if not args.only:
@@ -133,7 +144,7 @@ def main():
         write(os.path.join(ASSETS, "Catalogue", "Missions.json"), dump(catalogue, 1), args.check, stale)
         write(os.path.join(ASSETS, "Catalogue", "ObjectUnlock.json"), dump(missions.unlocks(), 2),
               args.check, stale)
-        write_lengths([target_length(n) for n in range(1, 61)], args.check, stale)
+        write_lengths([int(round(built[n].length())) for n in range(1, 61)], args.check, stale)
     if stale:
         print("out of date: " + ", ".join(stale))
         return 1

@@ -19,7 +19,7 @@ BUSH, BOX, WEB = "ObstacleBush", "ObstacleWoodBox", "ObstacleSpiderweb"
 
 def ride(kind, stretch):
     """A ride's pick-up and a clear stretch of `stretch` metres to enjoy it."""
-    return [S("pickup", kind=kind), S("run", length=stretch, bananas=12, decor=3)]
+    return [S("pickup", kind=kind), S("run", length=max(stretch, 80), bananas=12, decor=3)]
 
 
 # level: (theme, [sections], [missions the level is built around])

@@ -17,6 +17,7 @@ VINES_Y = 5.6
 VINES_DROP = 4.4  # a vine's pivot over the ground it hangs down to
 RIVER_TILE = 2.56
 RIVER_DROP = 0.8  # a river lies this far under its banks (the shield bubble reaches 0.35 under the feet)
+RIDE_SECONDS = 10.5  # a ride's time at the least upgrade, and a little more
 SINK = 0.55  # a spring's pivot under the surface it is run onto
 
 DECOR = {
@@ -200,23 +201,22 @@ def river(b, c, tiles=2, fish=False):
 
 
 # --- bouncers ----------------------------------------------------------------------------
-def launcher(b, c, kind="ObstacleSprings", height=1.5, pit=None):
-    """A ledge running onto a spring or pad flush with it, then a pit only the bounce clears."""
+def launcher(b, c, kind="ObstacleSprings", height=0.0, pit=None):
+    """A spring or pad flush with the track (on a ledge when `height`), then a pit the bounce
+    clears with room to spare; a plain double jump still clears it if the bounce is missed."""
     b.ground(3)
-    lx = b.ground(4, height)
+    lx = b.ground(4, height) if height else b.x - 3
     # The kind bounces only a monkey more than 0.5 above its pivot: sit it 0.55 under the
-    # ledge's top with its collider raised to the top, and let it count as ground so the
-    # monkey runs onto it rather than jumping the pit early.
+    # track with its collider raised to the top, and let it count as ground so the monkey
+    # runs onto it rather than jumping the pit early.
     size = {"ObstacleSprings": [1.4, 1.5], "ObstacleJumpPad": [1.4, 0.5]}[kind]
-    if pit is None:
-        pit = 6.5 if kind == "ObstacleSprings" else 6.0
     b.put(kind, b.x + 0.7, height - SINK, layer_override="Ground",
           **{"BoxCollider2D.offset": [0, SINK - size[1] / 2.0], "BoxCollider2D.size": size})
     b.gap(1.4)
     b.platforms.append((b.x - 1.4, b.x, height))
-    # A bit of ledge after it: the monkey is already in the air when the pit's edge comes.
+    # A bit of track after it: the monkey is already in the air when the pit's edge comes.
     b.ground(1.6, height)
-    b.gap(pit)
+    b.gap(pit if pit is not None else round(c.v * 1.2, 1))
     b.ground(6)
     _arc(b, c, lx + 4.4, height, 6, vy=15.0)
 
@@ -228,11 +228,18 @@ def turtle(b, c):
 
 
 def hippo(b, c, count=2):
-    """Hippos lying in the way: hop on their backs."""
-    x0 = b.ground(6 + 6 * count)
+    """Hippo pools: each hippo lies in a river with its back level with the banks, so the
+    monkey runs across on it."""
+    b.ground(4)
     for i in range(count):
-        b.put("ObstacleHippo", x0 + 5 + 6 * i, 0)
-        b.put("ItemBanana", x0 + 5 + 6 * i, 2.2)
+        x0 = b.x
+        b.put("ObstacleRiver", x0 + RIVER_TILE / 2.0, -RIVER_DROP)
+        # Its collider is 1.1 high on its pivot: sunk so the back is at the track.
+        b.put("ObstacleHippo", x0 + RIVER_TILE / 2.0, -1.1)
+        b.platforms.append((x0, x0 + RIVER_TILE, 0))
+        b.gap(RIVER_TILE)
+        b.put("ItemBanana", x0 + RIVER_TILE / 2.0, ITEM_Y)
+        b.ground(5)
 
 
 def vines(b, c, count=1):
@@ -270,9 +277,12 @@ LETHAL_Y = {"ObstacleRock": 0, "ObstacleStoneColumn": 0, "ObstacleFire": 0, "Obs
             "EnemyRollingStone": 0, "EnemySpider": SPIDER_Y}
 
 
-def shielded(b, c, kinds, spacing=4.0):
-    """A shield, then the kinds in a row close behind it (smashed while it lasts)."""
-    lead = 3.0
+def shielded(b, c, kinds, spacing=None):
+    """A shield, then the kinds in a row behind it (smashed while it lasts), each far enough
+    from the next to be jumped on its own should the shield be missed."""
+    if spacing is None:
+        spacing = round(c.v * 1.4, 1)
+    lead = round(c.v * 0.8, 1)
     length = lead + spacing * len(kinds) + 4
     x0 = b.ground(length)
     b.put("ItemProtect", x0 + 1.5, ITEM_Y)
@@ -290,7 +300,9 @@ def hazard(b, c, kind):
 def ride_run(b, c, kind, things):
     """A smashing ride's pick-up and what it breaks through, in one stretch short enough
     (7 m apart) that the ride (10 s at the least upgrade) still lasts at the last of them."""
-    x0 = b.ground(6 + 7 * len(things) + 4)
+    # Flat to past the ride's end (10 s at the least upgrade, on a ride 1 m/s faster), so the
+    # ride never runs out over a pit.
+    x0 = b.ground(max(6 + 7 * len(things) + 4, (c.v + 1) * RIDE_SECONDS + 8))
     b.put(kind, x0 + 3, ITEM_Y)
     for i, t in enumerate(things):
         y = LETHAL_Y.get(t, {"ObstacleWoodBox": 0.6}.get(t, 0))
@@ -315,9 +327,11 @@ def door(b, c):
 
 # --- pick-ups ----------------------------------------------------------------------------
 def pickup(b, c, kind, length=6):
+    if kind == "ItemBox":
+        length = max(length, (c.v + 1) * RIDE_SECONDS + 6)  # it may give any ride
     x0 = b.ground(length)
     y = BOX_Y if kind == "ItemBox" else ITEM_Y
-    b.put(kind, x0 + length / 2.0, y)
+    b.put(kind, x0 + (3 if kind == "ItemBox" else length / 2.0), y)
 
 
 def bunches(b, c, count=2):
