@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../play/PlayFixture.h"
-#include "menus/SoundsInGame.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -69,7 +68,6 @@ class EndlessContentTest : public PlayFixture {
       RegisterSparepartComponents();
       RegisterBackgroundComponents();
       RegisterAmbientComponents();
-      RegisterMenuComponents();
       registered = true;
     }
     previous_ = vp::Log::SetSink([this](vp::LogLevel level, std::string_view text) {

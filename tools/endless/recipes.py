@@ -401,11 +401,22 @@ MAP_COUNTS = [
 ]
 
 
+# Past the first dozen the run is at top speed: these take turns, a breather now and then.
+LATE_COUNTS = [
+    [1, 2, 3, 3],
+    [0, 2, 4, 2],
+    [2, 2, 2, 2],
+    [0, 3, 3, 3],
+    [1, 1, 4, 3],
+    [2, 3, 2, 1],
+]
+
+
 def maps_for(blocks):
     """One map per template index at least: the ground controller moves on to the next map
     index after each map and caps it at the last template index, so with fewer maps it would run
-    out of maps and fall back to blocks drawn at random."""
+    out of maps and fall back to blocks drawn at random. The last map repeats from then on."""
     rows = list(MAP_COUNTS)
     while len(rows) < len(blocks):
-        rows.append(MAP_COUNTS[-1 - (len(rows) % 2)])
+        rows.append(LATE_COUNTS[(len(rows) - len(MAP_COUNTS)) % len(LATE_COUNTS)])
     return [";".join(str(n) for n in r) for r in rows]
