@@ -7,11 +7,22 @@
 
 namespace {
 
+// Tiled writes these as strings and numbers; a hand-edited map may not.
+std::string Text(const vp::Json& obj, const char* key) {
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int Int(const vp::Json& obj, const char* key) {
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_number() ? it->get<int>() : 0;
+}
+
 const vp::Json* Property(const vp::Json& obj, const std::string& name) {
   auto it = obj.find("properties");
   if (it == obj.end() || !it->is_array()) return nullptr;
   for (const auto& p : *it)
-    if (p.is_object() && p.value("name", "") == name && p.contains("value")) return &p["value"];
+    if (p.is_object() && Text(p, "name") == name && p.contains("value")) return &p["value"];
   return nullptr;
 }
 
@@ -47,14 +58,15 @@ vp::Json OverrideValue(const vp::Json& value, float w, float h) {
 void AddObject(const vp::Json& obj, const MapFrame& frame, vp::Json& children, const std::string& where) {
   if (!obj.is_object()) return;
   const vp::Json* prefab = Property(obj, "prefab");
-  std::string label = obj.value("name", "") + " (id " + std::to_string(obj.value("id", 0)) + ")";
+  const std::string objName = Text(obj, "name");
+  std::string label = objName + " (id " + std::to_string(Int(obj, "id")) + ")";
   if (!prefab || !prefab->is_string() || prefab->get<std::string>().empty()) {
     vp::Log::Error(where, ": object ", label, " names no prefab; skipped");
     return;
   }
   float x = Number(obj, "x"), y = Number(obj, "y");
   float wpx = Number(obj, "width"), hpx = Number(obj, "height");
-  bool point = obj.value("point", false);
+  bool point = obj.contains("point") && obj["point"].is_boolean() && obj["point"].get<bool>();
   if (!point) {
     x += wpx / 2;
     y += hpx / 2;
@@ -62,7 +74,7 @@ void AddObject(const vp::Json& obj, const MapFrame& frame, vp::Json& children, c
   float w = wpx / frame.ppu, h = hpx / frame.ppu;
   vp::Json node = vp::Json::object();
   node["prefab"] = prefab->get<std::string>();
-  if (!obj.value("name", "").empty()) node["name"] = obj["name"];
+  if (!objName.empty()) node["name"] = objName;
   node["position"] = vp::Json::array({x / frame.ppu - frame.length / 2, (frame.groundY - y) / frame.ppu});
   float rot = Number(obj, "rotation");
   if (rot != 0) node["rotation"] = -rot;
@@ -78,7 +90,7 @@ void AddObject(const vp::Json& obj, const MapFrame& frame, vp::Json& children, c
   if (auto it = obj.find("properties"); it != obj.end() && it->is_array()) {
     for (const auto& p : *it) {
       if (!p.is_object() || !p.contains("value")) continue;
-      std::string name = p.value("name", "");
+      std::string name = Text(p, "name");
       if (name == "prefab" || name.empty()) continue;
       vp::Json value = OverrideValue(p["value"], w, h);
       auto dot = name.find('.');
@@ -99,7 +111,7 @@ void AddObject(const vp::Json& obj, const MapFrame& frame, vp::Json& children, c
 
 void AddLayer(const vp::Json& layer, const MapFrame& frame, vp::Json& children, const std::string& where) {
   if (!layer.is_object()) return;
-  std::string type = layer.value("type", "");
+  std::string type = Text(layer, "type");
   if (type == "group") {
     if (auto it = layer.find("layers"); it != layer.end() && it->is_array())
       for (const auto& l : *it) AddLayer(l, frame, children, where);

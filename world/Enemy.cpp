@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/MissionField.h"
 #include "core/Modules.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -52,10 +53,11 @@ struct EnemyTable {
 };
 
 void Enemy::Serialize(vp::Fields& f) {
-  f("enemyType", enemyType)("missionType", missionType)("speedRun", speedRun)(
-      "activeDistance", activeDistance)("deactiveDistance", deactiveDistance)("idleClip", idleClip)(
-      "soundCash", soundCash)("animator", animator)("vectorJump", vectorJump)("isEnabled", isEnabled)(
-      "wasEnable", wasEnable);
+  f("enemyType", enemyType);
+  SerializeMission(f, "missionType", missionType);
+  f("speedRun", speedRun)("activeDistance", activeDistance)("deactiveDistance", deactiveDistance)(
+      "idleClip", idleClip)("soundCash", soundCash)("animator", animator)("vectorJump", vectorJump)(
+      "isEnabled", isEnabled)("wasEnable", wasEnable);
 }
 
 std::string Enemy::TypeText() const {

@@ -1,5 +1,6 @@
 #include "world/Obstacle.h"
 
+#include "core/MissionField.h"
 #include "core/Modules.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
@@ -16,29 +17,9 @@
 #include "world/AnimationControl.h"
 #include "world/obstacles/ObstacleKind.h"
 
-namespace {
-// Missions are written by name in level data; numbers are accepted too.
-void ReadMission(vp::Fields& f, MISSION_TYPE& v) {
-  if (!f.has("missionType")) return;
-  const vp::Json& j = f.data()["missionType"];
-  if (!j.is_string()) {
-    f("missionType", v);
-    return;
-  }
-  std::string name;
-  f("missionType", name);
-  for (int i = 0; i < kMissionTypeCount; ++i)
-    if (EnumName(static_cast<MISSION_TYPE>(i)) == name) {
-      v = static_cast<MISSION_TYPE>(i);
-      return;
-    }
-  f.Error("unknown mission \"" + name + "\"");
-}
-}  // namespace
-
 void Obstacle::Serialize(vp::Fields& f) {
   f("obstacleType", obstacleType);
-  ReadMission(f, missionType);
+  SerializeMission(f, "missionType", missionType);
   f("m_timeDestroy", m_timeDestroy)("soundCash", soundCash)("fxShattered", fxShattered)(
       "timeDestroy", timeDestroy)("cutRate", cutRate)("inTime", inTime);
 }

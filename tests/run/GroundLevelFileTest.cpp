@@ -103,4 +103,20 @@ TEST_F(LevelFile, LengthFallsBackToTheMapWidth) {
   EXPECT_FLOAT_EQ(length, 30);  // 3000 px at the default 100 px per metre
 }
 
+TEST_F(LevelFile, KeysOfTheWrongTypeAreSkippedNotThrown) {
+  // A hand-edited map: a numeric name, a non-string layer type and property name, a string id.
+  vp::Json map = vp::Json::parse(R"({"properties": [{"name": "length", "value": 10}],
+    "layers": [{"type": 5, "objects": []},
+               {"type": "objectgroup", "objects": [
+                 {"id": "7", "name": 12, "x": 50, "y": 0, "point": "yes",
+                  "properties": [{"name": "prefab", "value": "Decor"}, {"name": 3, "value": 1}]}]}]})");
+  float length = 0;
+  vp::Json node;
+  ASSERT_NO_THROW(node = LevelLoader::ToNode(map, "X", "odd.json", &length));
+  ASSERT_EQ(node["children"].size(), 1u);
+  EXPECT_EQ(node["children"][0]["prefab"], "Decor");
+  EXPECT_FALSE(node["children"][0].contains("name"));
+  EXPECT_FLOAT_EQ(length, 10);
+}
+
 }  // namespace
