@@ -18,6 +18,7 @@ VINES_DROP = 4.4  # a vine's pivot over the ground it hangs down to
 RIVER_TILE = 2.56
 RIVER_DROP = 0.8  # a river lies this far under its banks (the shield bubble reaches 0.35 under the feet)
 RIDE_SECONDS = 10.5  # a ride's time at the least upgrade, and a little more
+POOL_DROP = 1.3  # a hippo pool's water: out of the shield's reach by the hippo's side
 SINK = 0.55  # a spring's pivot under the surface it is run onto
 
 DECOR = {
@@ -233,7 +234,7 @@ def hippo(b, c, count=2):
     b.ground(4)
     for i in range(count):
         x0 = b.x
-        b.put("ObstacleRiver", x0 + RIVER_TILE / 2.0, -RIVER_DROP)
+        b.put("ObstacleRiver", x0 + RIVER_TILE / 2.0, -POOL_DROP)
         # Its collider is 1.1 high on its pivot: sunk so the back is at the track.
         b.put("ObstacleHippo", x0 + RIVER_TILE / 2.0, -1.1)
         b.platforms.append((x0, x0 + RIVER_TILE, 0))
@@ -283,6 +284,8 @@ def shielded(b, c, kinds, spacing=None):
     if spacing is None:
         spacing = round(c.v * 1.4, 1)
     lead = round(c.v * 0.8, 1)
+    # Moles first, while the shield is fresh: their hit box rises into a jumping monkey's path.
+    kinds = sorted(kinds, key=lambda k: k != "EnemyMole")
     length = lead + spacing * len(kinds) + 4
     x0 = b.ground(length)
     b.put("ItemProtect", x0 + 1.5, ITEM_Y)
