@@ -19,7 +19,7 @@ BUSH, BOX, WEB = "ObstacleBush", "ObstacleWoodBox", "ObstacleSpiderweb"
 
 def ride(kind, stretch):
     """A ride's pick-up and a clear stretch of `stretch` metres to enjoy it."""
-    return [S("pickup", kind=kind), S("run", length=max(stretch, 80), bananas=12, decor=3)]
+    return [S("ride_stretch", kind=kind)]
 
 
 # level: (theme, [sections], [missions the level is built around])
@@ -261,8 +261,8 @@ PLAN.update({
          ["JumpOn_Hippo", "Kill_Fish", "Use_Magnet"]),
     60: ("Mount Vorplex", [gap(7), shield(F, F, R), CLIFF, ROLLER, STEPS, slow(BOX, 3), RIVER_FISH, VINES,
                            shield(SPI, NAT, MOLE), smash_ride("ItemRhino", R, COL, TRAP, TREE, "door")[0]]
-         + [S("run", length=20, bananas=10), spring(), dgap(8), HIPPOS, TURTLE, pad(), COLLAPSE, STONE_Y,
-            shield(FROG, FROG), slow(WEB, 2), slow(BUSH, 2), CHESTNUT, item("ItemBox"), BUNCH, GORILLA],
+         + [spring(), dgap(8), HIPPOS, TURTLE, pad(), COLLAPSE, STONE_Y, shield(FROG, FROG), slow(WEB, 2),
+            CHESTNUT, BUNCH, GORILLA],
          ["Destroy_Rock", "Kill_Native", "JumpOn_Hippo"]),
 })
 

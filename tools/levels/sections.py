@@ -18,7 +18,6 @@ VINES_DROP = 4.4  # a vine's pivot over the ground it hangs down to
 RIVER_TILE = 2.56
 RIVER_DROP = 0.8  # a river lies this far under its banks (the shield bubble reaches 0.35 under the feet)
 RIDE_SECONDS = 10.5  # a ride's time at the least upgrade, and a little more
-POOL_DROP = 1.3  # a hippo pool's water: out of the shield's reach by the hippo's side
 SINK = 0.55  # a spring's pivot under the surface it is run onto
 
 DECOR = {
@@ -229,18 +228,13 @@ def turtle(b, c):
 
 
 def hippo(b, c, count=2):
-    """Hippo pools: each hippo lies in a river with its back level with the banks, so the
-    monkey runs across on it."""
-    b.ground(4)
+    """Hippos lying on the bank: hop on their backs. (Not as stepping stones in a river: a
+    shield or a smashing ride breaks a hippo, and the monkey would drop into the water.)"""
+    spacing = round(c.v * 1.4, 1)
+    x0 = b.ground(4 + spacing * count)
     for i in range(count):
-        x0 = b.x
-        b.put("ObstacleRiver", x0 + RIVER_TILE / 2.0, -POOL_DROP)
-        # Its collider is 1.1 high on its pivot: sunk so the back is at the track.
-        b.put("ObstacleHippo", x0 + RIVER_TILE / 2.0, -1.1)
-        b.platforms.append((x0, x0 + RIVER_TILE, 0))
-        b.gap(RIVER_TILE)
-        b.put("ItemBanana", x0 + RIVER_TILE / 2.0, ITEM_Y)
-        b.ground(5)
+        b.put("ObstacleHippo", x0 + 4 + spacing * i, 0)
+        b.put("ItemBanana", x0 + 4 + spacing * i, 2.2)
 
 
 def vines(b, c, count=1):
@@ -314,6 +308,20 @@ def ride_run(b, c, kind, things):
             _line(b, x0 + 8 + 7 * i - 2.5, 3, 0, y=2.6)
 
 
+def ride_stretch(b, c, kind):
+    """A ride's pick-up and open ground with bananas for the whole of its time (fliers get
+    theirs up high), ending on flat ground."""
+    length = (c.v + 1) * RIDE_SECONDS + 8
+    x0 = b.ground(length)
+    b.put(kind, x0 + 3, ITEM_Y)
+    high = kind in ("ItemJetpack", "ItemFlyingCarpet", "ItemParachute")
+    for i in range(int((length - 14) / 3)):
+        x = x0 + 8 + 3 * i
+        b.put("ItemBanana", x, (4.5 + 0.8 * math.sin(i * 0.7)) if high else ITEM_Y + (i % 3 == 1) * 1.2)
+    for i in range(3):
+        _decor(b, c, x0 + length * (i + 0.5) / 3.0)
+
+
 def roller(b, c):
     """A rolling stone coming down the track: a shield first, far enough ahead that the stone
     wakes (14 m off) only once the shield is on."""
@@ -366,7 +374,7 @@ SECTIONS = {
     "run": run, "gap": gap, "double_gap": double_gap, "steps": steps, "planks": planks,
     "plank_pit": plank_pit, "stone": stone, "bridge": bridge, "collapse": collapse, "cliff": cliff,
     "river": river, "launcher": launcher, "turtle": turtle, "hippo": hippo, "vines": vines,
-    "slow": slow, "chestnut": chestnut, "shielded": shielded, "door": door, "hazard": hazard, "ride_run": ride_run,
+    "slow": slow, "chestnut": chestnut, "shielded": shielded, "door": door, "hazard": hazard, "ride_run": ride_run, "ride_stretch": ride_stretch,
     "roller": roller, "pickup": pickup,
     "bunches": bunches, "banana_wave": banana_wave, "decor_only": decor_only, "gorilla": gorilla,
 }
