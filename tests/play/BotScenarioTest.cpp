@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "PlayFixture.h"
+#include "fixtures/FixtureMap.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace {
 
@@ -87,20 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Schemes, BotScheme, ::testing::Values(1, 2),
 namespace {
 
 TEST_P(BotScheme, DropsThroughAPlatformOverGround) {
-  // Level 2 holds a one-way plank at height 3 over solid ground (world x 114 to 120).
-  ASSERT_TRUE(StartRun(2, false, true));
+  // A one-way plank at height 3 over solid ground (map x 15 to 25, world 29 to 39).
+  fixture::Level level{"Plank", 50, {}, {{"GroundPlatform", 15, 3, {}, 10, 0.5f}}};
+  ASSERT_TRUE(InstallLevel("BotPlank", fixture::MapOf(level)));
+  EXPECT_EQ(PrepareRun(0, false, true), "");
+  ASSERT_NE(engine().LoadSceneNow("BotPlank"), nullptr);
   for (int i = 0; i < 60; ++i) engine().Step(kFrame);  // the bot presses Start
   PlayerController* pc = PlayerController::Instance;
   ASSERT_NE(pc, nullptr);
   ASSERT_EQ(PagePlay::Instance->phase(), RunPhase::Running);
-  pc->transform().SetPosition({115, 3.1f});
+  pc->transform().SetPosition({30, 3.1f});
+  if (pc->rigid) pc->rigid->SetPosition(pc->transform().position());
   bool dropped = false;
-  for (int i = 0; i < 120 && !dropped; ++i) {
+  for (int i = 0; i < 180 && !dropped; ++i) {
     engine().Step(kFrame);
     dropped = pc->playerStates == PlayerStates::Down;
   }
   EXPECT_TRUE(dropped) << "at x " << pc->transform().position().x;
-  RunUntilQuitOr(120);
+  EXPECT_LT(pc->transform().position().x, 40) << "dropped only past the plank's end";
+  RunUntilQuitOr(60);
   vp::Json r = Report();
   EXPECT_EQ(r["outcome"], "Victory") << r.dump();
   EXPECT_EQ(r["deaths"], 0) << r.dump();

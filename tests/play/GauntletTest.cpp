@@ -1,6 +1,6 @@
 // The Gauntlet fixture: its scene builds with no unknown prefab or field, it holds every kind of
-// obstacle, enemy and pick-up, its ground does not depend on the level picked, and the bot's run
-// through it ends.
+// obstacle, enemy and pick-up, its ground does not depend on the level picked, and the bot wins
+// it without a death.
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -26,15 +26,6 @@ class GauntletTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    // The world's kinds on top of the fixture's list, as the app registers them.
-    static bool registered = false;
-    if (!registered) {
-      RegisterItemComponents();
-      RegisterObstacleComponents();
-      RegisterEnemyComponents();
-      RegisterSparepartComponents();
-      registered = true;
-    }
     previous_ = vp::Log::SetSink([this](vp::LogLevel level, std::string_view text) {
       if (level == vp::LogLevel::Error) errors_.emplace_back(text);
     });
@@ -106,7 +97,7 @@ TEST_F(GauntletTest, PlaysItsOwnGroundWhateverTheRun) {
   Modules::runEndless = false;
 }
 
-TEST_F(GauntletTest, TheBotsRunEnds) {
+TEST_F(GauntletTest, TheBotWinsWithoutDying) {
   // No --level: the launcher only installs the report and the bot, the scene comes by name.
   EXPECT_EQ(PrepareRun(0, false, true), "");
   ASSERT_TRUE(LoadGauntlet());
@@ -115,10 +106,9 @@ TEST_F(GauntletTest, TheBotsRunEnds) {
   vp::Json r = Report();
   std::printf("gauntlet: %s\n", r.dump().c_str());
   EXPECT_TRUE(engine().quitRequested()) << "the end screen never came up: " << r.dump();
-  std::string outcome = r["outcome"];
-  EXPECT_TRUE(outcome == "Victory" || outcome == "Lose") << r.dump();
-  // Past the shield, the rhino and the deadly row, into the rides at least.
-  EXPECT_GT(r["metres"].get<int>(), 14 + 196) << r.dump();
+  EXPECT_EQ(r["outcome"], "Victory") << r.dump();
+  EXPECT_EQ(r["deaths"], 0) << r.dump();
+  EXPECT_GE(r["progress"].get<double>(), 100.0) << r.dump();
 }
 
 }  // namespace

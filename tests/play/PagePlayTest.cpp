@@ -4,7 +4,11 @@
 
 #include "PlayFixture.h"
 #include "core/SaveID.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Trace.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -48,6 +52,18 @@ class PagePlayTest : public PlayFixture {
     return t ? t->text : "<no text>";
   }
   GAME_FINISH outcome() const { return DataManager::Instance->game_Finish; }
+  void PutOnSafeGround() {
+    vp::GameObject* ground = engine().CreateGameObject("SafeGround");
+    ground->SetActive(false);
+    ground->SetTag("Ground");
+    ground->SetLayer(vp::Layers::NameToLayer("Ground"));
+    ground->AddComponent<vp::BoxCollider2D>()->SetSize({600, 1});
+    ground->transform().SetPosition({monkey->transform().position().x + 250, 49.5f});
+    ground->SetActive(true);
+    monkey->transform().SetPosition({monkey->transform().position().x, 50.05f});
+    if (monkey->rigid) monkey->rigid->SetPosition(monkey->transform().position());
+    vp::Physics2D::SyncTransforms();
+  }
 
   PagePlay* page = nullptr;
   PlayerController* monkey = nullptr;
@@ -323,6 +339,9 @@ TEST_F(PagePlayTest, FocusLossPausesUnlessABoxIsUp) {
 
 TEST_F(PagePlayTest, RideTimerShowsCountsDownAndHides) {
   Load(0, true);
+  // The timer is the subject, not the run: the monkey runs on a long flat ground high over
+  // the endless blocks, so no draw of the level can end the run in the meantime.
+  PutOnSafeGround();
   vp::GameObject* timer = page->containTimer.Get();
   EXPECT_EQ(timer->transform().localScale(), (vp::Vec2{0, 0}));
   page->UpdateTimer(2, ItemType::Boar);

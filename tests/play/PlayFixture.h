@@ -1,12 +1,14 @@
 #pragma once
 // The real "Play" scene with the real content: a fresh data folder, store and engine per test,
-// every component registered, the persistent managers installed, and the run chosen through the
-// launcher the app uses. Frames of 1/60 s as the headless app steps them.
+// every component registered (as the app does), the persistent managers installed, and the run chosen through
+// the launcher the app uses. Frames of 1/60 s as the headless app steps them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/DataManager.h"
@@ -32,6 +34,12 @@
 #include "play/RunLauncher.h"
 #include "run/PlayerController.h"
 #include "run/RunComponents.h"
+#include "world/AmbientComponents.h"
+#include "world/BackgroundComponents.h"
+#include "world/EnemyComponents.h"
+#include "world/ItemComponents.h"
+#include "world/ObstacleComponents.h"
+#include "world/Sparepart.h"
 
 class PlayFixture : public ::testing::Test {
  protected:
@@ -64,6 +72,13 @@ class PlayFixture : public ::testing::Test {
       RegisterCoreComponents();
       RegisterRunComponents();
       RegisterPlayComponents();
+      // The world's kinds, as the app registers them: the scenes' actors and backgrounds.
+      RegisterItemComponents();
+      RegisterObstacleComponents();
+      RegisterEnemyComponents();
+      RegisterSparepartComponents();
+      RegisterBackgroundComponents();
+      RegisterAmbientComponents();
       registered = true;
     }
     // As the app does: input first, so injected pointers reach the UI and the touch surfaces.
@@ -95,6 +110,24 @@ class PlayFixture : public ::testing::Test {
   // Steps until the app would quit (the bot asks once the end screen is up) or `seconds` pass.
   void RunUntilQuitOr(double seconds) {
     while (!engine().quitRequested() && engine().time().unscaledTime < seconds) engine().Step(kFrame);
+  }
+
+  // Plays `map` (a level ground as the loader reads it) in a copy of the Gauntlet scene named
+  // `scene`, from a third asset root in the test's own folder.
+  bool InstallLevel(const std::string& scene, const vp::Json& map) {
+    std::optional<std::string> text = vp::Resources::LoadText("Scenes/Gauntlet");
+    if (!text) return false;
+    const std::string from = "\"Levels/Gauntlet\"", to = "\"Levels/" + scene + "\"";
+    size_t at = text->find(from);
+    if (at == std::string::npos) return false;
+    text->replace(at, from.size(), to);
+    std::filesystem::path root = dir_ / "assets";
+    std::filesystem::create_directories(root / "Levels");
+    std::filesystem::create_directories(root / "Scenes");
+    std::ofstream(root / "Scenes" / (scene + ".json")) << *text;
+    std::ofstream(root / "Levels" / (scene + ".json")) << map.dump(1);
+    vp::Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS, root});
+    return true;
   }
 
   vp::Json Report() {
