@@ -147,7 +147,7 @@ def lone_rock():
 def shield_rocks():
     b = Block(15, 52, "medium", note="a shield, then a rock and a column to smash")
     b.ground(0, 52)
-    b.item("ItemProtect", 6)
+    guard(b, "ItemProtect", 6)
     b.put("ObstacleRock", 18).put("ObstacleStoneColumn", 37)
     b.bananas(10, 14).bananas(24, 30)
     b.decor("fern", 48)
@@ -215,9 +215,10 @@ def river_fish():
 
 
 def rhino_smash():
-    b = Block(22, 72, "hard", note="a rhino that smashes a rock and a column and wades a river")
-    b.ground(0, 53).ground(river(b, 53, 2), 72)
-    b.item("ItemRhino", 5)
+    b = Block(22, 80, "hard", note="a rhino that smashes a rock and a column and wades a river")
+    # The river comes well after the column: a rhino knocked off there hops 12 m on.
+    b.ground(0, 62).ground(river(b, 62, 2), 80)
+    guard(b, "ItemRhino", 5)
     b.put("ObstacleRock", 16).put("ObstacleStoneColumn", 35)
     b.bananas(9, 13)
     return b
@@ -294,7 +295,7 @@ def rock_pit_fire():
 def skate_river():
     b = Block(30, 56, "expert", reward=True, note="a skateboard over a long river")
     b.ground(0, 16).ground(river(b, 16, 9, top=0.0), 56)
-    b.item("ItemSkateboard", 6)
+    guard(b, "ItemSkateboard", 6)
     b.bananas(44, 50)
     return b
 
@@ -312,7 +313,7 @@ def box_and_magnet():
 def boar_run():
     b = Block(32, 50, "expert", note="a boar charging through a rock and a wood box")
     b.ground(0, 50)
-    b.item("ItemBoar", 5)
+    guard(b, "ItemBoar", 5)
     b.put("ObstacleRock", 20).put("ObstacleWoodBox", 38, 0.6)
     b.bananas(9, 14).bananas(26, 32)
     return b
@@ -321,7 +322,7 @@ def boar_run():
 def shield_monsters():
     b = Block(33, 50, "expert", note="a shield through a tree monster and a trap")
     b.ground(0, 50)
-    b.item("ItemProtect", 6)
+    guard(b, "ItemProtect", 6)
     b.put("ObstacleTreeMonster", 20).put("ObstacleTrap", 39)
     b.bananas(10, 15)
     b.decor("bush", 46)
@@ -335,6 +336,13 @@ def carpet_flight():
     b.bananas(18, 44, y=4.5)
     b.decor("fern", 50)
     return b
+
+
+def guard(b, prefab, x):
+    """The pick-up that guards the hazards after it, twice over: at running height and at a
+    jump's height, so a monkey that happens to jump there still takes it."""
+    b.item(prefab, x, ITEM_Y)
+    b.item(prefab, x, 2.6)
 
 
 def river(b, x0, pieces, top=-0.4):

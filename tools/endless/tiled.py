@@ -236,7 +236,8 @@ class Block:
             props = [_prop("prefab", o["prefab"])]
             for k, v in o["props"].items():
                 props.append(_prop(k, v))
-            obj = {"name": o["prefab"], "type": "",
+            # The block's number in the name tells a trace's pick-ups and contacts apart by block.
+            obj = {"name": "%s.B%d" % (o["prefab"], self.number), "type": "",
                    "x": _r(o["x"] * PPU), "y": _r(GROUND_Y - o["y"] * PPU),
                    "width": _r(o["w"] * PPU), "height": _r(o["h"] * PPU),
                    "rotation": 0, "visible": True, "properties": props}
