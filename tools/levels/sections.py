@@ -26,8 +26,8 @@ DECOR = {
         ("level/flower", [1.28, 1.28]), ("level/stump", [1.6, 1.12])],
     1: [("level/reeds", [1.6, 1.92]), ("level/fern", [1.92, 1.6]), ("level/rock", [1.6, 1.12]),
         ("level/flower", [1.28, 1.28])],
-    2: [("level/rock", [1.6, 1.12]), ("level/lava_rock", [1.92, 1.28]), ("level/dead_bush", [1.92, 1.6]),
-        ("level/stump", [1.6, 1.12])],
+    # No plain rocks here: they would pass for the rocks that kill.
+    2: [("level/lava_rock", [1.92, 1.28]), ("level/dead_bush", [1.92, 1.6]), ("level/stump", [1.6, 1.12])],
 }
 
 
