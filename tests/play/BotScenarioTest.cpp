@@ -11,6 +11,10 @@ class BotLevel : public PlayFixture, public ::testing::WithParamInterface<int> {
 
 TEST_P(BotLevel, FinishesTheLevel) {
   ASSERT_TRUE(StartRun(GetParam(), false, true));
+  engine().Step(kFrame);  // the data manager loads the saved models as it starts
+  // A player who has met every ride: the ride's first pick-up opens no pop-up, whose stand-in
+  // would end the level on the spot.
+  for (auto& o : DataManager::Instance->objectUnlockModel_Save.NewObjects) o.state = OBJECT_STATE::Complete;
   RunUntilQuitOr(180);
   vp::Json r = Report();
   SCOPED_TRACE(r.dump());
@@ -41,6 +45,18 @@ TEST_P(BotEndless, RunsAThousandMetres) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotEndless, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// The long run: five minutes of endless mode, through every speed tier, without a death.
+class BotLongRun : public PlayFixture {};
+
+TEST_F(BotLongRun, RunsThreeThousandMetresInFiveMinutesOfEndless) {
+  ASSERT_TRUE(StartRun(0, true, true));
+  while (engine().time().unscaledTime < 300 && !engine().quitRequested()) engine().Step(kFrame);
+  vp::Json r = Report();
+  std::printf("endless 300 s: %s\n", r.dump().c_str());
+  EXPECT_EQ(r["deaths"], 0) << r.dump();
+  EXPECT_GE(r["metres"].get<int>(), 3000) << r.dump();
+}
 
 }  // namespace
 
