@@ -14,12 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "run/GroundController.h"
-#include "world/AmbientComponents.h"
-#include "world/BackgroundComponents.h"
-#include "world/EnemyComponents.h"
-#include "world/ItemComponents.h"
-#include "world/ObstacleComponents.h"
-#include "world/Sparepart.h"
 
 namespace {
 
@@ -60,16 +54,6 @@ class EndlessContentTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      RegisterItemComponents();
-      RegisterObstacleComponents();
-      RegisterEnemyComponents();
-      RegisterSparepartComponents();
-      RegisterBackgroundComponents();
-      RegisterAmbientComponents();
-      registered = true;
-    }
     previous_ = vp::Log::SetSink([this](vp::LogLevel level, std::string_view text) {
       if (level == vp::LogLevel::Error) errors_.emplace_back(text);
     });

@@ -4,31 +4,10 @@
 #include <cstdio>
 
 #include "PlayFixture.h"
-#include "world/AmbientComponents.h"
-#include "world/BackgroundComponents.h"
-#include "world/EnemyComponents.h"
-#include "world/ItemComponents.h"
-#include "world/ObstacleComponents.h"
-#include "world/Sparepart.h"
 
 namespace {
 
-class EndlessBotTest : public PlayFixture {
- protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      RegisterItemComponents();
-      RegisterObstacleComponents();
-      RegisterEnemyComponents();
-      RegisterSparepartComponents();
-      RegisterBackgroundComponents();
-      RegisterAmbientComponents();
-      registered = true;
-    }
-  }
-};
+class EndlessBotTest : public PlayFixture {};
 
 TEST_F(EndlessBotTest, ReachesThreeThousandMetresInFiveMinutes) {
   auto start = std::chrono::steady_clock::now();
