@@ -73,7 +73,8 @@ def build_level(level, floor=0):
     never shorter than `floor` (the level before it)."""
     entries = plan.sections_of(level)
     dry = _lay(level, entries, 0)
-    length = max(target_length(level), floor, int(math.ceil(dry.length() / 5.0 - 1e-9)) * 5)
+    length = max(plan.LENGTHS.get(level, target_length(level)), floor,
+                 int(math.ceil(dry.length() / 5.0 - 1e-9)) * 5)
     b = _lay(level, entries, length - dry.length())
     assert abs(b.length() - length) < 1e-6, (level, b.length())
     return b

@@ -24,12 +24,11 @@ def ride(kind, stretch):
 
 # level: (theme, [sections], [missions the level is built around])
 PLAN = {
-    1: ("First steps", [S("run", length=14, bananas=6), S("gap", width=2.0), S("launcher"),
-                        S("run", length=10, bananas=8), S("gap", width=2.5), S("launcher")],
+    1: ("First steps", [S("run", length=8, bananas=6), S("gap", width=2.0), S("launcher"),
+                        S("run", length=8, bananas=8), S("gap", width=2.5), S("launcher")],
         ["CollectBanana", "JumpOn_Mushroom", "Doublejump"]),
-    2: ("Boar trail", [S("gap", width=2.5), S("slow", kind=BUSH), S("launcher")] + ride("ItemBoar", 40)
-        + [S("gap", width=2.5), S("bunches", count=1)],
-        ["CollectBanana", "SlowBy_Bush", "CollectBananaBunch"]),
+    2: ("Boar trail", [S("gap", width=2.5), S("slow", kind=BUSH)] + ride("ItemBoar", 40) + [S("gap", width=2.5)],
+        ["CollectBanana", "SlowBy_Bush", "Doublejump"]),
     3: ("Jetpack clearing", [S("steps"), S("gap", width=3), S("planks", count=1)] + ride("ItemJetpack", 30)
         + [S("gap", width=3), S("launcher")],
         ["CollectBanana", "JumpOn_Mushroom", "Doublejump"]),
@@ -268,6 +267,10 @@ PLAN.update({
 
 def _later(level):
     return ("Draft", [gap(3), STEPS, gap(3.5), spring()], ["CollectBanana", "Doublejump"])
+
+
+# Lengths set by hand (metres) where a level wants more room than the curve gives it.
+LENGTHS = {2: 150}
 
 
 def sections_of(level):
