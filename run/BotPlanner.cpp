@@ -29,7 +29,7 @@ constexpr float kStuckCost = 3000;   // per second held back by a wall
 constexpr float kSwing = 0.5f,
                 kSwingFall = 0.65f;  // seconds on the ground that end the look past the horizon
 // Second presses tried after a first one (seconds after it).
-constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.06f;
+constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.075f;
 constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
 }  // namespace
 
@@ -258,8 +258,10 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     // A wall in front: the monkey would stop against it.
     float hitY = 0;
     // A wall in front holds the monkey back; held too long, it is stuck.
+    // On the ground an overhang at head height alone is rare: the feet and knees tell.
     for (float h : {sole, knee, head})
-      if (Cast({s.p.x + front - 0.05f, s.p.y + h}, {s.p.x + front + dx, s.p.y + h}, false, hitY, nullptr,
+      if ((!s.grounded || h != head) &&
+          Cast({s.p.x + front - 0.05f, s.p.y + h}, {s.p.x + front + dx, s.p.y + h}, false, hitY, nullptr,
                nullptr)) {
         dx = 0;
         s.stuck += step;
