@@ -4,32 +4,11 @@
 
 #include "PlayFixture.h"
 #include "core/DataManager.h"
-#include "world/AmbientComponents.h"
-#include "world/BackgroundComponents.h"
-#include "world/EnemyComponents.h"
-#include "world/ItemComponents.h"
-#include "world/ObstacleComponents.h"
-#include "world/Sparepart.h"
 
 namespace {
 
 class LevelsBot : public PlayFixture, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    // The world's kinds on top of the fixture's list, as the app registers them.
-    static bool registered = false;
-    if (!registered) {
-      RegisterItemComponents();
-      RegisterObstacleComponents();
-      RegisterEnemyComponents();
-      RegisterSparepartComponents();
-      RegisterBackgroundComponents();
-      RegisterAmbientComponents();
-      registered = true;
-    }
-  }
-
   // The rides count as already presented, so a ride's pick-up on its own level opens no
   // pop-up: this checks the ground, not the pop-up.
   static void MarkRidesPresented() {
