@@ -263,7 +263,8 @@ void Autopilot::SteerCarpet() {
     if (!cam) return;
     vp::Vec2 screen = cam->WorldToScreenPoint({pc->transform().position().x, target});
     if (!holding_) {
-      pressPoint_ = screen;
+      // Down away from where the finger goes, so the first move already counts as a drag.
+      pressPoint_ = {screen.x - 120, screen.y};
       vp::Input::InjectPointerDown(pressPoint_);
       holding_ = true;
       heldAirborne_ = true;

@@ -82,4 +82,38 @@ TEST_P(BotHazard, ClearsItWithoutDying) {
 INSTANTIATE_TEST_SUITE_P(Families, BotHazard, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rides steered by hand on the touch scheme: the carpet follows a dragged finger, the
+// jetpack and the glide a held touch anywhere.
+class BotHazardByTouch : public BotHazard {
+ protected:
+  void SetUp() override {
+    BotHazard::SetUp();
+    Modules::SetModePlayControll(2);
+  }
+};
+
+TEST_P(BotHazardByTouch, ClearsItWithoutDying) {
+  const Level& c = GetParam();
+  ASSERT_TRUE(InstallLevel("BotCase", fixture::MapOf(c)));
+  EXPECT_EQ(PrepareRun(0, false, true), "");
+  ASSERT_NE(engine().LoadSceneNow("BotCase"), nullptr);
+  RunUntilQuitOr(c.length / 4 + 20);
+  vp::Json r = Report();
+  ASSERT_NE(PagePlay::Instance, nullptr);
+  EXPECT_TRUE(PagePlay::Instance->useTouch);
+  EXPECT_EQ(r["outcome"], "Victory") << r.dump();
+  EXPECT_EQ(r["deaths"], 0) << r.dump();
+}
+
+std::vector<Level> Fliers() {
+  std::vector<Level> out;
+  for (const Level& c : Cases())
+    for (const char* name : {"JetpackOverPits", "CarpetOverDoor", "ParachuteOverPit", "PogoOverRock"})
+      if (std::string(c.name) == name) out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rides, BotHazardByTouch, ::testing::ValuesIn(Fliers()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
