@@ -87,9 +87,11 @@ def wood_box():
 # --- medium -----------------------------------------------------------------------------
 
 def ledge_gaps():
-    b = Block(9, 46, "medium", note="a gap onto a ledge and one off it")
-    b.ground(0, 10).ground(14, 31, top=1.0).ground(35, 46)
-    b.arc(8, 16, rise=2.8).arc(29, 37, y0=1.0 + ITEM_Y, rise=2.0)
+    # A low ledge: a glide or a late jump that comes down short meets a knee-high face, not a
+    # wall to slide down into the pit.
+    b = Block(9, 46, "medium", note="a gap onto a low ledge and one off it")
+    b.ground(0, 10).ground(13.5, 31, top=0.5).ground(34.5, 46)
+    b.arc(8, 15.5, rise=2.8).arc(29, 36.5, y0=0.5 + ITEM_Y, rise=2.2)
     b.decor("fern", 4).decor("rock", 41)
     return b
 
@@ -338,6 +340,35 @@ def carpet_flight():
     return b
 
 
+def frog_pond():
+    b = Block(35, 46, "hard", lethal=True, note="a frog that leaps at the monkey")
+    b.ground(0, 46)
+    b.put("EnemyFrog", 26)
+    b.bananas(5, 11).bananas(33, 38)
+    b.decor("fern", 18).decor("mushroom", 42)
+    return b
+
+
+def rhino_door():
+    b = Block(36, 50, "expert", note="a rhino to break through a door")
+    b.ground(0, 50)
+    guard(b, "ItemRhino", 5)
+    b.put("ObstacleDoor", 26)
+    b.bananas(10, 18).bananas(34, 40)
+    return b
+
+
+def gorilla_chase():
+    # The gorilla wakes once the monkey is past it and runs it down from behind; the bot jumps
+    # it as it passes, so the stretch after it stays flat and clear.
+    b = Block(37, 112, "expert", lethal=True, note="a gorilla chasing the monkey down a long run")
+    b.ground(0, 112)
+    b.put("EnemyGorilla", 10)
+    b.bananas(20, 40, step=2.0).bananas(60, 80, step=2.0)
+    b.decor("bush", 50).decor("fern", 95)
+    return b
+
+
 def guard(b, prefab, x):
     """The pick-up that guards the hazards after it, twice over: at running height and at a
     jump's height, so a monkey that happens to jump there still takes it."""
@@ -367,6 +398,7 @@ BLOCKS = [
     fire_after_gap, native_charge, river_fish, rhino_smash, vine_swing, stone_steps, spider_drop,
     rolling_stone, wide_gaps, cliff_wall,
     rock_pit_fire, skate_river, box_and_magnet, boar_run, shield_monsters, carpet_flight,
+    frog_pond, rhino_door, gorilla_chase,
 ]
 
 
