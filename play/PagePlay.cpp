@@ -53,6 +53,7 @@ void PagePlay::Awake() {
   Listen("GameOver", [this](const vp::MessageArg&) { GameOver(); });
   Listen("Resume", [this](const vp::MessageArg&) { Resume(); });
   Listen("ContinueToComplete", [this](const vp::MessageArg&) { ShowCompleteLevel(); });
+  Listen("ContinueUnlock", [this](const vp::MessageArg&) { ContinueUnlockNewObject(); });
   Listen("ContinueToEnd", [this](const vp::MessageArg&) { ContinueAfterSpin(); });
   // Until the end screens arrive, their stand-ins' buttons move on like the real ones will.
   Listen("Replay", [](const vp::MessageArg&) { LoadRunScene(SencesName::Play); });
@@ -321,6 +322,7 @@ void PagePlay::ShowCongrateLevel72() {
 }
 
 void PagePlay::ShowPopupUnlockNewObecjt(bool endgame) {
+  unlockAtEnd_ = endgame;
   if (endgame) phase_ = RunPhase::LevelEnd;
   vp::Tweens::DelayedCall(0.3f, [this, endgame] {
     vp::Time::SetTimeScale(0.0001f);
@@ -328,11 +330,23 @@ void PagePlay::ShowPopupUnlockNewObecjt(bool endgame) {
   }).SetTarget(this);
 }
 
+void PagePlay::ContinueUnlockNewObject() {
+  if (unlockAtEnd_) {
+    ShowCompleteLevel();
+    return;
+  }
+  if (popupUnlockNewObject) popupUnlockNewObject->SetActive(false);
+  vp::Time::SetTimeScale(1);
+}
+
 void PagePlay::CheckObjectUnlock(OBJECT_NEW type) {
   if (!DataManager::Instance) return;
   for (auto& o : DataManager::Instance->objectUnlockModel_Save.NewObjects) {
     if (o.type != type) continue;
-    if (o.state != OBJECT_STATE::Complete) ShowPopupUnlockNewObecjt(false);
+    if (o.state == OBJECT_STATE::Complete) return;
+    // Presented now: met again later it opens nothing.
+    o.state = OBJECT_STATE::Complete;
+    ShowPopupUnlockNewObecjt(false);
     return;
   }
 }

@@ -98,6 +98,9 @@ class PagePlay : public vp::Component {
   void ShowPopupLuckySpin();
   void ShowCongrateLevel72();
   void ShowPopupUnlockNewObecjt(bool endgame);
+  // The new-ride pop-up's continue: met in play it resumes the run at normal speed; opened by
+  // the level's finish it leads on to the level-complete screen.
+  void ContinueUnlockNewObject();
   void CheckObjectUnlock(OBJECT_NEW type);
   void ShowPopupFinishTutorial(bool finished);
   void ShowMiniShopItem(TypeItemBuy type);
@@ -124,6 +127,7 @@ class PagePlay : public vp::Component {
 
   RunPhase phase_ = RunPhase::Prepared;
   RunPhase pausedFrom_ = RunPhase::Running;
+  bool unlockAtEnd_ = false;
   int deaths_ = 0;
   vp::RoutineHandle timerRoutine_;
   vp::Handle<vp::GameObject> monkeyIcon_;

@@ -380,6 +380,44 @@ TEST_F(PagePlayTest, PowerUpButtonsShowCountsAndTheAddSign) {
 
 namespace {
 
+TEST_F(PagePlayTest, NewRidePopUpResumesInPlayAndLeadsOnAtTheEnd) {
+  Modules::levelRun = 2;  // the boar's level
+  Load(2);
+  Press(page->BtnStartGame);
+  ASSERT_EQ(page->phase(), RunPhase::Running);
+  auto& rides = DataManager::Instance->objectUnlockModel_Save.NewObjects;
+  auto boar = std::find_if(rides.begin(), rides.end(), [](auto& o) { return o.type == OBJECT_NEW::Boar; });
+  ASSERT_NE(boar, rides.end());
+  boar->state = OBJECT_STATE::Locked;
+
+  // Met in play: the pop-up pauses, its continue resumes the run at normal speed.
+  page->CheckObjectUnlock(OBJECT_NEW::Boar);
+  Steps(30);
+  ASSERT_TRUE(Shown(page->popupUnlockNewObject));
+  EXPECT_LT(vp::Time::timeScale(), 0.01f);
+  EXPECT_EQ(boar->state, OBJECT_STATE::Complete);
+  PressBoxButton(page->popupUnlockNewObject);
+  Steps(2);
+  EXPECT_FALSE(Shown(page->popupUnlockNewObject));
+  EXPECT_EQ(vp::Time::timeScale(), 1);
+  EXPECT_EQ(page->phase(), RunPhase::Running);
+  EXPECT_FALSE(Shown(page->formCompleteLevel));
+
+  // Presented once, the ride opens nothing when met again.
+  page->CheckObjectUnlock(OBJECT_NEW::Boar);
+  Steps(30);
+  EXPECT_FALSE(Shown(page->popupUnlockNewObject));
+
+  // Opened by the finish, the same button leads on to the level-complete screen.
+  page->ShowPopupUnlockNewObecjt(true);
+  Steps(30);
+  ASSERT_TRUE(Shown(page->popupUnlockNewObject));
+  PressBoxButton(page->popupUnlockNewObject);
+  Steps(2);
+  EXPECT_TRUE(Shown(page->formCompleteLevel));
+  EXPECT_EQ(page->phase(), RunPhase::LevelEnd);
+}
+
 TEST_F(PagePlayTest, EndScreenButtonsMoveOn) {
   Load(1);
   vp::Handle<PagePlay> old(page);
