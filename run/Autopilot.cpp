@@ -58,8 +58,8 @@ bool PressButtonOf(const vp::Handle<vp::GameObject>& box) {
 }  // namespace
 
 void Autopilot::Serialize(vp::Fields& f) {
-  f("edgeLead", edgeLead)("wallLead", wallLead)("deathY", deathY)("tapFrames", tapFrames)(
-      "boxDelay", boxDelay)("quitAtEnd", quitAtEnd);
+  f("edgeLead", edgeLead)("deathY", deathY)("tapFrames", tapFrames)("boxDelay", boxDelay)("quitAtEnd",
+                                                                                          quitAtEnd);
 }
 
 bool Autopilot::ButtonPoint(int type, vp::Vec2& out) const {
@@ -301,6 +301,8 @@ void Autopilot::Drive() {
     Release();
     return;
   }
+  vp::Rigidbody2D* body = pc->rigid.Get();
+  if (!body) return;
   world_.Gather(*pc);
   bool flyingRide = pc->usingFlyingCarpet || pc->usingJetpack;
   if (!flyingRide) {
@@ -335,7 +337,7 @@ void Autopilot::Drive() {
   if (pendingFrames_ > 0) {
     --pendingFrames_;
     bool acted = pc->jumpCount != pendingJumps_ || pc->playerStates != pendingState_ ||
-                 pc->rigid->velocity().y > pendingVy_ + 3;
+                 body->velocity().y > pendingVy_ + 3;
     if (!acted) return;
     pendingFrames_ = 0;
   }
@@ -359,7 +361,7 @@ void Autopilot::Drive() {
     pendingFrames_ = kPendingFrames;
     pendingJumps_ = pc->jumpCount;
     pendingState_ = pc->playerStates;
-    pendingVy_ = pc->rigid->velocity().y;
+    pendingVy_ = body->velocity().y;
   }
   switch (act) {
     case BotPlanner::Act::Tap:

@@ -80,10 +80,8 @@
 
 class Autopilot : public vp::Component {
  public:
-  // Seconds of lead for the tap before the edge (covers the input's delayed jump).
+  // Seconds of lead for a drop before a plank's end (covers the input's delay).
   float edgeLead = 0.06f;
-  // How far ahead (seconds at the current speed) a wall makes the bot jump.
-  float wallLead = 0.35f;
   // Below this height a fall counts as lost.
   float deathY = -1.5f;
   // Frames a tap is held before release.
