@@ -6,9 +6,8 @@
     python3 tools/endless/trial.py --build build-endless seeds 1 10       # the real scene
 
 A block alone is tried in an overlay asset root (VORPLEX_ASSETS) whose strip repeats only that
-block, at each endless speed tier (the run starts past 0, 500 and 1000 m through the saved
-"EndlessMetter"? no: by running long enough), so a death names the block. The real scene run
-prints the bot's report for each seed.
+block; the run is long enough to meet it at every speed tier. The real scene run prints the bot's
+report for each seed and the first death line of its trace.
 """
 
 import argparse
