@@ -405,13 +405,15 @@ float BotPlanner::Family(float at, BotPlan& best) const {
       p.glide = true;
       consider(p);
     }
+    // On the pogo a drop's heavy fall lasts (its bounces keep the gravity): no drops there.
     for (float d : kDropsAfter) {
+      if (pogo_) break;
       BotPlan p = single;
       p.drop = at + d;
       consider(p);
     }
   }
-  if (!grounded_ || at > 0) {
+  if ((!grounded_ || at > 0) && !pogo_) {
     BotPlan p;
     p.drop = at;
     consider(p);
