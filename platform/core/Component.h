@@ -4,6 +4,7 @@
 // Update/LateUpdate and every physics step FixedUpdate, contact hooks from the physics step,
 // and OnDisable/OnDestroy on the way out.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -49,9 +50,10 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base hooks only note that a component has none; the engine then stops calling it.
+  virtual void Update() { emptyHooks_ |= kNoUpdate; }
+  virtual void FixedUpdate() { emptyHooks_ |= kNoFixedUpdate; }
+  virtual void LateUpdate() { emptyHooks_ |= kNoLateUpdate; }
   virtual void OnDestroy() {}
 
   virtual void OnTriggerEnter2D(Collider2D&) {}
@@ -82,6 +84,9 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
   bool destroyPending_ = false;
+  static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+  std::uint8_t emptyHooks_ = 0;
+  std::uint64_t seq_ = 0;  // attach order
   std::unordered_map<std::string, MessageHandler> handlers_;
 };
 

@@ -116,6 +116,7 @@ void Engine::RemoveRoot(GameObject* go) {
 }
 
 void Engine::OnComponentAttached(Component* c) {
+  c->seq_ = nextSeq_++;
   components_.push_back(c);
   if (construction_ > 0) {
     pendingWake_.push_back(c);
@@ -136,6 +137,7 @@ void Engine::ActivateComponent(Component* c) {
   Wake(c);
   if (c->enabled_ && !c->enableCalled_ && c->owner_->activeInHierarchy()) {
     c->enableCalled_ = true;
+    GoLive(c);
     c->OnEnable();
     if (!c->started_) pendingStart_.push_back(c);
   }
@@ -144,7 +146,20 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
+  GoDead(c);
   c->OnDisable();
+}
+
+void Engine::GoLive(Component* c) {
+  if (!(c->emptyHooks_ & Component::kNoFixedUpdate)) fixedHooks_.Insert(c, c->seq_);
+  if (!(c->emptyHooks_ & Component::kNoUpdate)) updateHooks_.Insert(c, c->seq_);
+  if (!(c->emptyHooks_ & Component::kNoLateUpdate)) lateHooks_.Insert(c, c->seq_);
+}
+
+void Engine::GoDead(Component* c) {
+  fixedHooks_.Remove(c, c->seq_);
+  updateHooks_.Remove(c, c->seq_);
+  lateHooks_.Remove(c, c->seq_);
 }
 
 void Engine::BeginConstruction() {
@@ -199,6 +214,7 @@ void Engine::DestroyNow(GameObject* root) {
     for (auto& c : g->components_) {
       if (c->enableCalled_) {
         c->enableCalled_ = false;
+        GoDead(c.get());
         c->OnDisable();
       }
     }
@@ -248,6 +264,7 @@ void Engine::FlushDestroyed() {
     GameObject* g = c->owner_;
     if (c->enableCalled_) {
       c->enableCalled_ = false;
+      GoDead(c);
       c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
@@ -284,6 +301,9 @@ void Engine::FlushDestroyed() {
     std::erase(components_, nullptr);
     componentsHaveHoles_ = false;
   }
+  fixedHooks_.Compact();
+  updateHooks_.Compact();
+  lateHooks_.Compact();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* go) {
@@ -458,6 +478,16 @@ void Engine::ForEachComponent(F&& f) {
   }
 }
 
+// Components attached during a walk have newer places and run from the next phase on.
+template <void (Component::*Hook)(), std::uint8_t Empty>
+void Engine::WalkHook(HookList& list) {
+  list.Walk(
+      [](Component* c) {
+        if (c->started_ && c->enableCalled_ && !c->destroyPending_) (c->*Hook)();
+      },
+      [](Component* c) { return (c->emptyHooks_ & Empty) != 0; });
+}
+
 void Engine::CallPendingStarts() {
   while (!pendingStart_.empty()) {
     std::vector<Component*> batch;
@@ -488,7 +518,7 @@ void Engine::Step(double unscaledDelta) {
   int steps = 0;
   while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && steps < config_.maxFixedStepsPerFrame) {
     t.inFixedStep = true;
-    ForEachComponent([](Component* c) { c->FixedUpdate(); });
+    WalkHook<&Component::FixedUpdate, Component::kNoFixedUpdate>(fixedHooks_);
     ForEachSystem([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
     t.fixedTime += t.fixedDeltaTime;
@@ -499,10 +529,10 @@ void Engine::Step(double unscaledDelta) {
   if (steps == config_.maxFixedStepsPerFrame && fixedAccumulator_ > t.fixedDeltaTime)
     fixedAccumulator_ = t.fixedDeltaTime * 0.5;  // drop the backlog rather than spiral
 
-  ForEachComponent([](Component* c) { c->Update(); });
+  WalkHook<&Component::Update, Component::kNoUpdate>(updateHooks_);
   ForEachSystem([](EngineSystem& s) { s.Update(); });
   CallPendingStarts();
-  ForEachComponent([](Component* c) { c->LateUpdate(); });
+  WalkHook<&Component::LateUpdate, Component::kNoLateUpdate>(lateHooks_);
   ForEachSystem([](EngineSystem& s) { s.LateUpdate(); });
   ForEachSystem([](EngineSystem& s) { s.Render(); });
 

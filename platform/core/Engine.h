@@ -11,6 +11,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
 #include "platform/core/Json.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -75,6 +76,8 @@ class Engine {
     return out;
   }
   size_t objectCount() const { return objects_.size(); }
+  // Components the Update walk still visits (live ones with an Update of their own).
+  size_t updateWalkSize() const { return updateHooks_.size(); }
 
   // Objects made between Begin/EndConstruction wake (Awake/OnEnable) only at the end, once every
   // field and reference of the batch is set. Nested calls are fine.
@@ -154,12 +157,21 @@ class Engine {
   void ProcessSceneRequests();
   template <class F>
   void ForEachComponent(F&& f);
+  template <void (Component::*Hook)(), std::uint8_t Empty>
+  static void WalkHook(HookList& list);
+  // A component enters the hook lists when OnEnable runs and leaves them with OnDisable.
+  void GoLive(Component* c);
+  void GoDead(Component* c);
 
   EngineConfig config_;
   TimeState time_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in attach order; nulls compacted at frame end
   bool componentsHaveHoles_ = false;
+  std::uint64_t nextSeq_ = 1;
+  HookList fixedHooks_;
+  HookList updateHooks_;
+  HookList lateHooks_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;
   int construction_ = 0;
