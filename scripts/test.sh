@@ -3,7 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# CI builds lean (no benchmarks, no debug info) to keep a clean run short on small machines.
+if [ -n "${CI:-}" ]; then
+  scripts/build.sh -DVP_BUILD_BENCH=OFF -DVP_DEBUG_INFO=OFF
+else
+  scripts/build.sh
+fi
 BUILD_DIR="${VP_BUILD_DIR:-build}"
 JOBS="${VP_JOBS:-$(nproc)}"
 CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "$@")
