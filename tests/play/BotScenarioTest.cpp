@@ -46,18 +46,6 @@ TEST_P(BotEndless, RunsAThousandMetres) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotEndless, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
-// The long run: five minutes of endless mode, through every speed tier, without a death.
-class BotLongRun : public PlayFixture {};
-
-TEST_F(BotLongRun, RunsThreeThousandMetresInFiveMinutesOfEndless) {
-  ASSERT_TRUE(StartRun(0, true, true));
-  while (engine().time().unscaledTime < 300 && !engine().quitRequested()) engine().Step(kFrame);
-  vp::Json r = Report();
-  std::printf("endless 300 s: %s\n", r.dump().c_str());
-  EXPECT_EQ(r["deaths"], 0) << r.dump();
-  EXPECT_GE(r["metres"].get<int>(), 3000) << r.dump();
-}
-
 }  // namespace
 
 namespace {

@@ -1,5 +1,5 @@
 // The autopilot's long endless run on the real blocks and maps: 300 simulated seconds on seed 1
-// reach 3000 m. Headless; about 16 s of wall time in a RelWithDebInfo build.
+// reach 3000 m without a death. Headless; about 16 s of wall time in a RelWithDebInfo build.
 #include <chrono>
 #include <cstdio>
 
@@ -17,6 +17,7 @@ TEST_F(EndlessBotTest, ReachesThreeThousandMetresInFiveMinutes) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("endless bot, seed 1: %s (%.1f s wall)\n", r.dump().c_str(), wall);
   EXPECT_GE(r["metres"].get<int>(), 3000) << r.dump();
+  EXPECT_EQ(r["deaths"], 0) << "through every speed tier without a death: " << r.dump();
   EXPECT_EQ(r["level"], 0);
 }
 
