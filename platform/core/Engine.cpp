@@ -118,6 +118,7 @@ void Engine::RemoveRoot(GameObject* go) {
 void Engine::OnComponentAttached(Component* c) {
   c->seq_ = nextSeq_++;
   components_.push_back(c);
+  ++componentsVersion_;
   if (construction_ > 0) {
     pendingWake_.push_back(c);
     return;
@@ -229,6 +230,7 @@ void Engine::DestroyNow(GameObject* root) {
       if (it != components_.end()) {
         *it = nullptr;
         componentsHaveHoles_ = true;
+        ++componentsVersion_;
       }
       std::erase(pendingStart_, c.get());
       std::erase(pendingWake_, c.get());
@@ -273,6 +275,7 @@ void Engine::FlushDestroyed() {
     if (it != components_.end()) {
       *it = nullptr;
       componentsHaveHoles_ = true;
+      ++componentsVersion_;
     }
     std::erase(pendingStart_, c);
     std::erase(pendingWake_, c);

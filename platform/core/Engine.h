@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -62,17 +63,15 @@ class Engine {
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (c && !c->destroyPending_ && (includeInactive || c->isActiveAndEnabled()))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (Component* c : ComponentsOfType<T>())
+      if (!c->destroyPending_ && (includeInactive || c->isActiveAndEnabled())) return As<T>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->destroyPending_ && (includeInactive || c->isActiveAndEnabled()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : ComponentsOfType<T>())
+      if (!c->destroyPending_ && (includeInactive || c->isActiveAndEnabled())) out.push_back(As<T>(c));
     return out;
   }
   size_t objectCount() const { return objects_.size(); }
@@ -159,6 +158,26 @@ class Engine {
   void ForEachComponent(F&& f);
   template <void (Component::*Hook)(), std::uint8_t Empty>
   static void WalkHook(HookList& list);
+  // Every attached component that is a T, in attach order. Kept per type and rebuilt only after
+  // components came or went, so the searches cost what their type holds, not the whole scene.
+  template <class T>
+  const std::vector<Component*>& ComponentsOfType() const {
+    TypeCache& e = typeCache_[std::type_index(typeid(T))];
+    if (e.version != componentsVersion_) {
+      e.items.clear();
+      for (Component* c : components_)
+        if (c && dynamic_cast<T*>(c)) e.items.push_back(c);
+      e.version = componentsVersion_;
+    }
+    return e.items;
+  }
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
   // A component enters the hook lists when OnEnable runs and leaves them with OnDisable.
   void GoLive(Component* c);
   void GoDead(Component* c);
@@ -168,6 +187,13 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in attach order; nulls compacted at frame end
   bool componentsHaveHoles_ = false;
+  // Bumped whenever a component is attached or removed; the per-type lists follow it.
+  std::uint64_t componentsVersion_ = 1;
+  struct TypeCache {
+    std::uint64_t version = 0;
+    std::vector<Component*> items;
+  };
+  mutable std::unordered_map<std::type_index, TypeCache> typeCache_;
   std::uint64_t nextSeq_ = 1;
   HookList fixedHooks_;
   HookList updateHooks_;
