@@ -1,3 +1,18 @@
+# vp_precompile(<target> [TEST]): the shared precompiled header (the test one for test binaries).
+# Parsing the JSON library and the standard headers once per target saves a good part of a
+# clean build. The headers mark themselves as system headers: GCC 12 otherwise reports its own
+# string internals (-Warray-bounds) through a precompiled header.
+function(vp_precompile name)
+  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
+  if(VP_PCH)
+    if(P_TEST)
+      target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Test.h)
+    else()
+      target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Common.h)
+    endif()
+  endif()
+endfunction()
+
 # vp_module(NAME DIR <dir> [DEPS ...]): a static library made of every .cpp under <dir>.
 # New files are picked up without editing CMake (CONFIGURE_DEPENDS).
 function(vp_module name)
@@ -12,6 +27,7 @@ function(vp_module name)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
+    vp_precompile(${name})
   endif()
 endfunction()
 
@@ -28,6 +44,12 @@ function(vp_test name)
     add_dependencies(${name} vp_content)
   endif()
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Test sources are thin drivers of the optimised game libraries; compiling them unoptimised
+  # takes a good part off a clean build and hardly changes how long the tests run.
+  if(CMAKE_BUILD_TYPE MATCHES "Rel")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+  vp_precompile(${name} TEST)
   target_compile_definitions(${name} PRIVATE
     VP_TEST_ASSETS="${VP_ASSETS_DIR}" VP_TEST_GEN_ASSETS="${VP_GEN_ASSETS_DIR}"
     VP_TEST_FIXTURES="${T_DIR}" VP_BINARY_DIR="${CMAKE_BINARY_DIR}")

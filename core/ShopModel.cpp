@@ -30,15 +30,22 @@ Rec UpgradeFromJson(const vp::Json& j, int count) {
   return r;
 }
 
+// Appended piece by piece: GCC 12 misreads a chain of string + at -O2 (-Warray-bounds).
+void Explain(std::string* why, const char* what, const char* middle, int n, const char* tail) {
+  if (!why) return;
+  why->assign(what);
+  why->append(middle).append(std::to_string(n)).append(tail);
+}
+
 template <class List>
 bool InOrder(const List& list, int count, const char* what, std::string* why) {
   if (static_cast<int>(list.size()) != count) {
-    if (why) *why = std::string(what) + " must hold " + std::to_string(count) + " records";
+    Explain(why, what, " must hold ", count, " records");
     return false;
   }
   for (int i = 0; i < count; ++i)
     if (static_cast<int>(list[static_cast<size_t>(i)].type) != i) {
-      if (why) *why = std::string(what) + " record " + std::to_string(i) + " has the wrong type";
+      Explain(why, what, " record ", i, " has the wrong type");
       return false;
     }
   return true;
@@ -97,7 +104,7 @@ bool ShopModel::Complete(std::string* why) const {
   auto six = [&](const auto& list, const char* what) {
     for (const auto& r : list)
       if (r.level_upgrade.size() != 6) {
-        if (why) *why = std::string(what) + " records need six level entries";
+        if (why) why->assign(what).append(" records need six level entries");
         return false;
       }
     return true;
