@@ -6,7 +6,9 @@ running line at pixel row GROUND_Y). The game centres a block on its length, so 
 coordinates (what ForceGroundMove's target is given in) are x - length / 2.
 """
 
+import importlib.util
 import json
+import os
 
 PPU = 50.0  # Tiled pixels per metre
 MAP_HEIGHT = 14  # tiles
@@ -39,24 +41,14 @@ DECOR_SIZES = {
 }
 
 
-def _r(v):
-    """Rounds to 1/100 px so the files are identical from run to run."""
-    v = round(float(v), 2)
-    return int(v) if v == int(v) else v
-
-
-def _prop(name, value):
-    if isinstance(value, bool):
-        kind = "bool"
-    elif isinstance(value, float):
-        kind = "float"
-    elif isinstance(value, int):
-        kind = "int"
-    else:
-        kind = "string"
-        if not isinstance(value, str):
-            value = json.dumps(value, separators=(", ", ": "))
-    return {"name": name, "type": kind, "value": value}
+# The Tiled number rounding and property writer are the level tool's own; both tools write the
+# same map format. (Loaded by path: both folders call their module "tiled".)
+_spec = importlib.util.spec_from_file_location(
+    "level_tiled", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels", "tiled.py"))
+_level_tiled = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_level_tiled)
+_r = _level_tiled._r
+_prop = _level_tiled._prop
 
 
 class Block:
