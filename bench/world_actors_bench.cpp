@@ -1,8 +1,8 @@
 // Frame cost (engine update + one physics step, headless) of a level with N placed actors:
 // obstacles, enemies and items from their real prefabs, one every 3 m along the ground, the
 // monkey standing at the start. Far actors have their skeletons switched off by distance and
-// enemies wait until the monkey comes near; farAsleep:1 also deactivates every actor more than
-// 60 m ahead, the floor that any switching of the actors themselves could reach.
+// enemies wait until the monkey comes near; streamed:1 also runs the play scene's WorldStreamer
+// over them, as a level does, so actors far from the monkey are switched off as a whole.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,6 +30,7 @@
 #include "play/PlayComponents.h"
 #include "run/PlayerController.h"
 #include "run/RunComponents.h"
+#include "run/WorldStreamer.h"
 #include "world/AmbientComponents.h"
 #include "world/EnemyComponents.h"
 #include "world/ItemComponents.h"
@@ -77,7 +78,7 @@ void RegisterOnce() {
 
 class Level {
  public:
-  explicit Level(int actors, bool sleepFar = false) {
+  explicit Level(int actors, bool streamed) {
     vp::Log::SetQuiet(true);
     dir_ = std::filesystem::temp_directory_path() / ("vp-actors-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
@@ -90,20 +91,27 @@ class Level {
     Modules::runEndless = true;  // no ground strip needed for the distance report
     vp::Engine& e = vp::Engine::Get();
     e.BeginConstruction();
+    monkey_ = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
+    // The ground belongs to the level too, as a level file's pieces do.
+    vp::GameObject* level = e.CreateGameObject("Level");
     float length = 20 + actors * kSpacing + 20;
     for (float x = -20; x < length; x += kGroundPiece) {
       vp::GameObject* g = e.CreateGameObject("Ground");
+      g->transform().SetParent(&level->transform(), false);
       g->SetLayer(vp::Layers::NameToLayer("Ground"));
       g->SetTag("Ground");
       g->transform().SetPosition({x + kGroundPiece / 2, -0.5f});
       g->AddComponent<vp::BoxCollider2D>()->SetSize({kGroundPiece, 1});
     }
-    monkey_ = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
     for (int i = 0; i < actors; ++i) {
       const Kind& k = kKinds[static_cast<size_t>(i) % std::size(kKinds)];
-      vp::GameObject* go = vp::Instantiate(vp::PrefabRef{k.prefab}, vp::Vec2{20 + i * kSpacing, k.y});
-      if (go) ++placed_;
-      if (go && sleepFar && 20 + i * kSpacing > 60) go->SetActive(false);
+      if (vp::Instantiate(vp::PrefabRef{k.prefab}, vp::Vec2{20 + i * kSpacing, k.y}, 0, &level->transform()))
+        ++placed_;
+    }
+    if (streamed) {
+      // Its default margins are the play scene's.
+      auto* streamer = e.CreateGameObject("GroundController")->AddComponent<WorldStreamer>();
+      streamer->Track(level);
     }
     e.EndConstruction();
     e.Step(kFrame);
@@ -140,7 +148,7 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)
     ->ArgsProduct({{100, 500, 2000}, {0, 1}})
-    ->ArgNames({"actors", "farAsleep"})
+    ->ArgNames({"actors", "streamed"})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -10,6 +10,7 @@
 #include "run/CameraFollow.h"
 #include "run/ForceGroundMove.h"
 #include "run/GroundController.h"
+#include "run/WorldStreamer.h"
 
 void RegisterPlayComponents() {
   using vp::ComponentRegistry;
@@ -22,4 +23,5 @@ void RegisterPlayComponents() {
   ComponentRegistry::Register<CameraFollow>("CameraFollow");
   ComponentRegistry::Register<ForceGroundMove>("ForceGroundMove");
   ComponentRegistry::Register<Autopilot>("Autopilot");
+  ComponentRegistry::Register<WorldStreamer>("WorldStreamer");
 }

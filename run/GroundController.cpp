@@ -12,6 +12,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/render/Camera.h"
 #include "run/LevelLoader.h"
+#include "run/WorldStreamer.h"
 
 GroundController* GroundController::Instance = nullptr;
 
@@ -202,6 +203,7 @@ void GroundController::CreateMapLevel() {
       ground->SetParent(&transform(), false);
       ground->SetLocalPosition({x, 0});
       if (endGround) endGround->transform().SetLocalPosition({x + (L + lenghEndGr) / 2, 0});
+      if (auto* streamer = GetComponent<WorldStreamer>()) streamer->Track(ground->gameObject());
     }
   }
   if (parentGroundLevel) vp::Engine::Get().Destroy(parentGroundLevel.Get());

@@ -6,9 +6,11 @@
 #include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PlatformEffector2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace vp {
 
@@ -88,6 +90,9 @@ void Collider2D::SetBounciness(float b) {
 
 Rect Collider2D::bounds() const {
   if (fixtures_.empty()) return {};
+  // Measured where the transform is now: a moved object's body only follows at the next step.
+  const Transform& owner = rb_ ? rb_->transform() : transform();
+  b2Transform at(b2Vec2(owner.position().x, owner.position().y), b2Rot(owner.rotation() * kDeg2Rad));
   b2AABB box;
   box.lowerBound.Set(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
   box.upperBound = -box.lowerBound;
@@ -95,7 +100,7 @@ Rect Collider2D::bounds() const {
     const b2Shape* s = f->GetShape();
     for (int32 i = 0; i < s->GetChildCount(); ++i) {
       b2AABB a;
-      s->ComputeAABB(&a, body_->GetTransform(), i);
+      s->ComputeAABB(&a, at, i);
       box.Combine(a);
     }
   }

@@ -133,6 +133,7 @@ TEST_F(Bodies, CollidersFollowTheirTransformAndTheParentsScale) {
   Steps(1);
   ExpectRect(box->bounds(), {1, -1, 2, 2});
   parent->transform().SetPosition({5, 0});
+  ExpectRect(box->bounds(), {6, -1, 2, 2});  // at once, before the step moves the body
   Steps(1);
   ExpectRect(box->bounds(), {6, -1, 2, 2});
   parent->transform().SetLocalScale({1, 1});
