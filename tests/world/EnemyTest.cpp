@@ -307,6 +307,26 @@ TEST_F(EnemyTest, WaveTeleportDrawsItsCatchUpTimeBetweenTwoAndThreeSeconds) {
   EXPECT_NEAR(waited, 6 / c, 0.03);
 }
 
+TEST_F(EnemyTest, ThePrefabsWaveCatchesUpButStopsShortOfTheMonkey) {
+  // Its stopping distance must exceed the two half widths, or each catch-up creeps into the
+  // monkey before the approach is called off.
+  World();
+  vp::GameObject* cam = engine().CreateGameObject("Camera");
+  cam->AddComponent<vp::Camera>();
+  Enemy* wave = Place("EnemyWave", {-11, 0});
+  Begin();
+  Seconds(0.5);
+  // A full gauge: 6 m in two to three seconds, then creeping on at 0.4 m/s until it is called off.
+  wave->WaveTeleport(3);
+  float closest = 100;
+  for (double t = 0; t < 30; t += kFrame, Step()) {
+    cam->transform().SetPosition({monkeyGo->transform().position().x, 0});  // the wave gauges by it
+    closest = std::min(closest, monkeyGo->transform().position().x - wave->transform().position().x);
+  }
+  EXPECT_FALSE(Dead());
+  EXPECT_LT(closest, 3.5f) << "it did come close";
+}
+
 TEST_F(EnemyTest, WaveWaitsForTheMonkeyToRunThenFollowsAndDriftsBackOnceItIsDead) {
   World();
   Begin(false);
