@@ -393,6 +393,9 @@ void PlayerController::Jump() {
 void PlayerController::Jump(float v) {
   if (playerStates == PlayerStates::Surf || playerStates == PlayerStates::Dead || usingFlyingCarpet) return;
   if (v == 0) v = jumpSpeed;
+  // A bouncer met while gliding ends the glide: with the glide's light gravity the launch
+  // would carry the monkey up off the screen for as long as the touch is held.
+  if (playerStates == PlayerStates::Parachute) SetGravityScale(1);
   SetVelocity({velocity().x, v});
   int n = jumpCount;
   SetState(PlayerStates::Jump);

@@ -1,4 +1,6 @@
 // Dropping, rolling, dropping through one-way platforms, gliding and releasing the glide.
+#include <algorithm>
+
 #include "tests/run/RunFixture.h"
 
 namespace {
@@ -115,6 +117,26 @@ TEST_F(PlayerDropGlideTest, ReleasingWhileGlidingFallsAtMinusOneAndReturnsToJump
   EXPECT_FLOAT_EQ(vy(), -1);
   EXPECT_EQ(monkey->playerStates, PlayerStates::Jump);
   EXPECT_FLOAT_EQ(body->gravityScale(), 1);
+}
+
+TEST_F(PlayerDropGlideTest, ABounceWhileGlidingEndsTheGlide) {
+  Build();
+  Begin();
+  Step(5);
+  monkey->usingParachute = true;
+  monkey->Jump();
+  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
+  monkey->Parachute();
+  Step(3);
+  ASSERT_EQ(monkey->playerStates, PlayerStates::Parachute);
+  monkey->Jump(15);  // a spring under the glide
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Jump);
+  EXPECT_FLOAT_EQ(body->gravityScale(), 1);
+  // Under normal gravity a 15 m/s launch climbs about 15^2 / (2 * 20) = 5.6 m; under the
+  // glide's it would still be climbing after 1.5 s, 20 m up.
+  float from = monkeyGo->transform().position().y, top = from;
+  for (int i = 0; i < 150; ++i, Step()) top = std::max(top, monkeyGo->transform().position().y);
+  EXPECT_LT(top - from, 7.0f);
 }
 
 TEST_F(PlayerDropGlideTest, GlideEndsOnLanding) {
