@@ -1,11 +1,13 @@
 // The ride objects on the monkey as the game builds them (the monkey and ride prefabs): a board
 // or a mount holds the monkey up while its body collider is off, and the monkey still stands on
 // the ground by its own ground test.
+#include <algorithm>
 #include <string>
 
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/skeleton/BoneFollower.h"
 #include "platform/skeleton/SkeletonComponents.h"
 #include "run/RunComponents.h"
 #include "tests/run/RunFixture.h"
@@ -82,6 +84,31 @@ TEST_F(RidePrefabTest, BoardsAndMountsCarryTheMonkeyOnTheGround) {
     EXPECT_GT(monkey->transform().position().y, c.lift) << "held up, not sunk into the ground";
     EXPECT_LT(monkey->transform().position().y, c.lift + 0.2f);
   }
+}
+
+TEST_F(RidePrefabTest, OnThePogoTheMonkeysSkeletonRidesThePegs) {
+  BuildFromPrefabs();
+  Seconds(0.5);
+  vp::GameObject* art = monkeyGo->transform().Find("Art")->gameObject();
+  auto* follower = art->GetComponent<vp::BoneFollower>();
+  ASSERT_NE(follower, nullptr);
+  EXPECT_FALSE(follower->enabled()) << "off the pogo the skeleton stays where the monkey is";
+  monkey->ChangeToPogo();
+  ASSERT_TRUE(follower->enabled());
+  ASSERT_TRUE(follower->Follow()) << "the pogo's skeleton has the bone";
+  vp::GameObject* pogoArt = monkey->Pogo->transform().Find("Art")->gameObject();
+  // The pegs bob with the bounce: the skeleton follows them up and down.
+  float lowest = 100, highest = -100;
+  for (int i = 0; i < 150; ++i) {
+    Step();
+    float dy = art->transform().position().y - pogoArt->transform().position().y;
+    lowest = std::min(lowest, dy);
+    highest = std::max(highest, dy);
+  }
+  EXPECT_GT(highest - lowest, 0.05f);
+  monkey->CancelPogo(false, true);
+  EXPECT_FALSE(follower->enabled());
+  EXPECT_EQ(art->transform().localPosition(), vp::Vec2(0, 0));
 }
 
 }  // namespace
