@@ -132,8 +132,10 @@ class ObstacleTest : public RunFixture {
 
 TEST_F(ObstacleTest, SpringTouchedFromTheSideDoesNothingThenBouncesOnceFromAbove) {
   World(-2);
-  // The mushroom stands on the ground; its origin is its top face, 1.6 up.
-  Obstacle* spring = Place("ObstacleSprings", {1, 1.6f});
+  // The mushroom's origin is its base, 1.5 under its top. The game's monkey has its origin at
+  // its feet, this fixture's at its middle, 0.9 up: the mushroom floats 0.9 up too, so the
+  // height between the two origins is the game's (level with it from the side, 1.5 on top).
+  Obstacle* spring = Place("ObstacleSprings", {1, 0.9f});
   Start();
   ASSERT_TRUE(StepUntil([&] { return monkey->transform().position().x > -0.4f; }, 2));
   Seconds(0.3);  // pressed against the mushroom's side
@@ -143,7 +145,7 @@ TEST_F(ObstacleTest, SpringTouchedFromTheSideDoesNothingThenBouncesOnceFromAbove
   EXPECT_LT(vy(), 1) << "no bounce from the side";
 
   // On top: the stay step sees the monkey more than 0.5 above the origin.
-  monkeyGo->transform().SetPosition({1, 3});
+  monkeyGo->transform().SetPosition({1, 3.4f});
   body->SetVelocity({0, 0});
   ASSERT_TRUE(StepUntil([&] { return spring->wasEnable(); }, 2));
   EXPECT_NEAR(vy(), spring->cutRate, 1.0f);
@@ -152,7 +154,7 @@ TEST_F(ObstacleTest, SpringTouchedFromTheSideDoesNothingThenBouncesOnceFromAbove
 
   // Landing on it again: nothing more.
   ASSERT_TRUE(StepUntil([&] { return vy() < 0; }, 3));
-  monkeyGo->transform().SetPosition({1, 3});
+  monkeyGo->transform().SetPosition({1, 3.4f});
   body->SetVelocity({0, 0});
   Seconds(0.6);
   EXPECT_EQ(MissionCount(MISSION_TYPE::JumpOn_Mushroom), 1);

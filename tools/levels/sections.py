@@ -18,7 +18,8 @@ VINES_DROP = 4.4  # a vine's pivot over the ground it hangs down to
 RIVER_TILE = 2.56
 RIVER_DROP = 0.8  # a river lies this far under its banks (the shield bubble reaches 0.35 under the feet)
 RIDE_SECONDS = 10.5  # a ride's time at the least upgrade, and a little more
-SINK = 0.55  # a spring's pivot under the surface it is run onto
+# How far a bouncer's top stands above its origin (its base).
+BOUNCER_TOP = {"ObstacleSprings": 1.5, "ObstacleJumpPad": 0.9}
 
 DECOR = {
     # per background set: (sprite, size)
@@ -206,12 +207,9 @@ def launcher(b, c, kind="ObstacleSprings", height=0.0, pit=None):
     clears with room to spare; a plain double jump still clears it if the bounce is missed."""
     b.ground(3)
     lx = b.ground(4, height) if height else b.x - 3
-    # The kind bounces only a monkey more than 0.5 above its pivot: sit it 0.55 under the
-    # track with its collider raised to the top, and let it count as ground so the monkey
+    # Sunk into a gap with its top flush with the track, and counted as ground, so the monkey
     # runs onto it rather than jumping the pit early.
-    size = {"ObstacleSprings": [1.4, 1.5], "ObstacleJumpPad": [1.4, 0.5]}[kind]
-    b.put(kind, b.x + 0.7, height - SINK, layer_override="Ground",
-          **{"BoxCollider2D.offset": [0, SINK - size[1] / 2.0], "BoxCollider2D.size": size})
+    b.put(kind, b.x + 0.7, height - BOUNCER_TOP[kind], layer_override="Ground")
     b.gap(1.4)
     b.platforms.append((b.x - 1.4, b.x, height))
     # A bit of track after it: the monkey is already in the air when the pit's edge comes.

@@ -20,12 +20,12 @@ ENEMIES = [("EnemySpider", 2.4), ("EnemyNative", 0), ("EnemyWave", 0), ("EnemyMo
            ("EnemyRollingStone", 0), ("EnemyGorillaBack", 0), ("EnemyFrog", 0), ("EnemyBird", 1.4)]
 # (prefab, height above the row's ground); the river and its fish sit in a gap of their own row.
 OBSTACLES = [
-    [("ObstacleForceground", 0), ("ObstacleSprings", 1.0), ("ObstacleWoodBox", 0.6), ("ObstacleBush", 0),
+    [("ObstacleForceground", 0), ("ObstacleSprings", 0), ("ObstacleWoodBox", 0.6), ("ObstacleBush", 0),
      ("ObstacleRock", 0), ("ObstacleStoneColumn", 0), ("ObstacleCliff", 0)],
     [("ObstacleBridgeCollapsed", 0), ("ObstacleFire", 0), ("ObstacleSpiderweb", 0.8), ("ObstacleSwitch", 0),
      ("ObstacleDoor", 0), ("ObstacleChestnut", 0.5), ("ObstacleVines", 2.6)],
     [("ObstacleHippo", 0), ("ObstacleTreeMonster", 0), ("ObstacleTurtle", 0), ("ObstacleTrap", 0),
-     ("ObstacleJumpPad", 0.5)],
+     ("ObstacleJumpPad", 0)],
 ]
 ROWS = [14.4, 10.2, 6.5, 2.8, -0.9]  # ground tops, top row first: items, enemies, three obstacle rows
 
