@@ -1,21 +1,7 @@
 #include "app/ComponentFactory.h"
 
 #include "app/demo/EngineDemo.h"
-#include "core/PersistentManagers.h"
-#include "platform/audio/Audio.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/skeleton/SkeletonComponents.h"
-#include "platform/tween/TweenComponents.h"
-#include "platform/ui/UIComponents.h"
-#include "play/PlayComponents.h"
-#include "run/RunComponents.h"
-#include "world/AmbientComponents.h"
-#include "world/BackgroundComponents.h"
-#include "world/EnemyComponents.h"
-#include "world/ItemComponents.h"
-#include "world/ObstacleComponents.h"
-#include "world/Sparepart.h"
+#include "play/GameComponents.h"
 
 namespace vp {
 
@@ -23,25 +9,8 @@ void RegisterAllComponents() {
   static bool done = false;
   if (done) return;
   done = true;
-  // Engine layer.
-  RegisterPhysicsComponents();
-  RegisterRenderComponents();
-  RegisterUIComponents();
-  RegisterAudioComponents();
-  RegisterSkeletonComponents();
-  RegisterTweenComponents();
-  // Demos.
+  RegisterGameComponents();
   RegisterDemoComponents();
-  // Game.
-  RegisterCoreComponents();
-  RegisterRunComponents();
-  RegisterPlayComponents();
-  RegisterItemComponents();
-  RegisterObstacleComponents();
-  RegisterEnemyComponents();
-  RegisterSparepartComponents();
-  RegisterBackgroundComponents();
-  RegisterAmbientComponents();
 }
 
 }  // namespace vp

@@ -20,22 +20,11 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/store/PrefStore.h"
-#include "platform/tween/TweenComponents.h"
-#include "platform/ui/UIComponents.h"
-#include "play/PlayComponents.h"
+#include "play/GameComponents.h"
 #include "run/PlayerController.h"
-#include "run/RunComponents.h"
 #include "run/WorldStreamer.h"
-#include "world/AmbientComponents.h"
-#include "world/EnemyComponents.h"
-#include "world/ItemComponents.h"
-#include "world/ObstacleComponents.h"
-#include "world/Sparepart.h"
 
 namespace {
 
@@ -56,26 +45,6 @@ constexpr Kind kKinds[] = {
     {"ItemX2Banana", 0.9f}, {"EnemySpider", 0},
 };
 
-void RegisterOnce() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  vp::RegisterPhysicsComponents();
-  vp::RegisterRenderComponents();
-  vp::RegisterUIComponents();
-  vp::RegisterAudioComponents();
-  vp::RegisterSkeletonComponents();
-  vp::RegisterTweenComponents();
-  RegisterCoreComponents();
-  RegisterRunComponents();
-  RegisterPlayComponents();
-  RegisterItemComponents();
-  RegisterObstacleComponents();
-  RegisterEnemyComponents();
-  RegisterSparepartComponents();
-  RegisterAmbientComponents();
-}
-
 class Level {
  public:
   explicit Level(int actors, bool streamed) {
@@ -84,7 +53,7 @@ class Level {
     std::filesystem::create_directories(dir_);
     vp::Paths::SetDataDir(dir_);
     vp::PrefStore::ResetShared();
-    RegisterOnce();
+    RegisterGameComponents();
     vp::EngineConfig config;
     config.seed = 1;
     scope_ = std::make_unique<vp::EngineScope>(config);

@@ -21,25 +21,13 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/store/PrefStore.h"
-#include "platform/tween/TweenComponents.h"
-#include "platform/ui/UIComponents.h"
 #include "platform/ui/UISystem.h"
+#include "play/GameComponents.h"
 #include "play/PagePlay.h"
-#include "play/PlayComponents.h"
 #include "play/RunLauncher.h"
 #include "run/PlayerController.h"
-#include "run/RunComponents.h"
-#include "world/AmbientComponents.h"
-#include "world/BackgroundComponents.h"
-#include "world/EnemyComponents.h"
-#include "world/ItemComponents.h"
-#include "world/ObstacleComponents.h"
-#include "world/Sparepart.h"
 
 class PlayFixture : public ::testing::Test {
  protected:
@@ -61,26 +49,7 @@ class PlayFixture : public ::testing::Test {
     vp::EngineConfig config;
     config.seed = Seed();
     engine_ = std::make_unique<vp::EngineScope>(config);
-    static bool registered = false;
-    if (!registered) {
-      vp::RegisterPhysicsComponents();
-      vp::RegisterRenderComponents();
-      vp::RegisterUIComponents();
-      vp::RegisterAudioComponents();
-      vp::RegisterSkeletonComponents();
-      vp::RegisterTweenComponents();
-      RegisterCoreComponents();
-      RegisterRunComponents();
-      RegisterPlayComponents();
-      // The world's kinds, as the app registers them: the scenes' actors and backgrounds.
-      RegisterItemComponents();
-      RegisterObstacleComponents();
-      RegisterEnemyComponents();
-      RegisterSparepartComponents();
-      RegisterBackgroundComponents();
-      RegisterAmbientComponents();
-      registered = true;
-    }
+    RegisterGameComponents();
     // As the app does: input first, so injected pointers reach the UI and the touch surfaces.
     engine().System<vp::InputSystem>();
     engine().System<vp::UISystem>();
