@@ -11,50 +11,11 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/Camera.h"
+#include "run/EndlessMapText.h"
 #include "run/LevelLoader.h"
 #include "run/WorldStreamer.h"
 
 GroundController* GroundController::Instance = nullptr;
-
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-bool ParseInt(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  size_t i = 0;
-  if (s[0] == '-' || s[0] == '+') i = 1;
-  if (i >= s.size()) return false;
-  for (size_t k = i; k < s.size(); ++k)
-    if (s[k] < '0' || s[k] > '9') return false;
-  try {
-    out = std::stoi(s);
-  } catch (...) {
-    return false;
-  }
-  return true;
-}
-
-std::string WithoutMarkers(std::string s) {
-  std::erase(s, 'i');
-  std::erase(s, 'b');
-  return s;
-}
-
-}  // namespace
 
 void GroundController::Serialize(vp::Fields& f) {
   f("endGround", endGround)("firstGround", firstGround)("parentGroundLevel", parentGroundLevel)(
@@ -80,13 +41,13 @@ std::string GroundController::MapInitialization(const std::vector<std::string>& 
   std::string text;
   bool haveB = false;
   bool warned = false;
-  std::vector<std::string> counts = Split(maps[static_cast<size_t>(level)], ';');
+  std::vector<std::string> counts = EndlessMapText::Split(maps[static_cast<size_t>(level)]);
   for (size_t pos = 0; pos < counts.size(); ++pos) {
     int n = 0;
-    if (!ParseInt(counts[pos], n) || n <= 0) continue;
+    if (!EndlessMapText::ParseInt(counts[pos], n) || n <= 0) continue;
     std::vector<std::string> cands;
     if (pos < blockLevel.size())
-      for (auto& c : Split(blockLevel[pos], ';'))
+      for (auto& c : EndlessMapText::Split(blockLevel[pos]))
         if (!c.empty()) cands.push_back(c);
     if (cands.empty()) {
       vp::Log::Error("GroundController: map ", level, " position ", pos, " has no candidates in blockLevel");
@@ -118,7 +79,7 @@ std::string GroundController::MapInitialization(const std::vector<std::string>& 
         break;
       }
       if (pick->find('b') != std::string::npos) haveB = true;
-      text += WithoutMarkers(*pick) + ";";
+      text += EndlessMapText::WithoutMarkers(*pick) + ";";
       previous = *pick;
       hasPrevious = true;
     }
@@ -171,7 +132,7 @@ void GroundController::OnDestroy() {
 
 void GroundController::SetMap(const std::string& text) {
   if (text.empty()) return;
-  map = Split(text, ';');
+  map = EndlessMapText::Split(text);
   current = 0;
 }
 
@@ -216,13 +177,13 @@ int GroundController::NextBlockIndex() {
   int b = -1;
   if (current < static_cast<int>(map.size())) {
     int id = 0;
-    b = ParseInt(map[static_cast<size_t>(current)], id) ? id - 1 : -1;
+    b = EndlessMapText::ParseInt(map[static_cast<size_t>(current)], id) ? id - 1 : -1;
   }
   ++current;
   if (current >= static_cast<int>(map.size())) {
     endLessLevel = std::min(endLessLevel + 1, std::max(0, static_cast<int>(groundLength.size()) - 1));
     std::string next = MapInitialization(endLessLevel);
-    map = Split(next, ';');
+    map = EndlessMapText::Split(next);
     // An empty next map falls back to random blocks rather than stalling.
     current = map.empty() ? -1 : 0;
   }

@@ -6,39 +6,12 @@
 #include <set>
 #include <unordered_set>
 
+#include "run/EndlessMapText.h"
+
 namespace vp::tools {
 namespace {
 
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == ';') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-bool WholeNumber(const std::string& s, int& out) {
-  if (s.empty() || s.size() > 9) return false;
-  size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
-  if (i >= s.size()) return false;
-  for (size_t k = i; k < s.size(); ++k)
-    if (s[k] < '0' || s[k] > '9') return false;
-  out = std::stoi(s);
-  return true;
-}
-
-std::string WithoutMarkers(std::string s) {
-  std::erase(s, 'i');
-  std::erase(s, 'b');
-  return s;
-}
+using Text = EndlessMapText;
 
 // Follows every draw the ground controller can make for one map. The controller's test "the map
 // text contains the candidate" is a substring test on "id;id;…"; a candidate has no ";", so it
@@ -60,7 +33,7 @@ class DrawSearch {
     words_ = (texts_.size() + 63) / 64;
     for (const auto& text : texts_) {
       Bits refused(words_, 0);
-      const std::string id = WithoutMarkers(text);
+      const std::string id = Text::WithoutMarkers(text);
       for (size_t t = 0; t < texts_.size(); ++t)
         if (id.find(texts_[t]) != std::string::npos) refused[t / 64] |= uint64_t{1} << (t % 64);
       refuses_.push_back(std::move(refused));
@@ -156,10 +129,10 @@ void EndlessLists::Check(const std::vector<std::string>& maps, const std::vector
   std::vector<std::vector<std::string>> cands(blockLevel.size());
   for (size_t p = 0; p < blockLevel.size(); ++p) {
     const std::string where = "GroundController.blockLevel[" + std::to_string(p) + "]";
-    for (const std::string& c : Split(blockLevel[p])) {
+    for (const std::string& c : Text::Split(blockLevel[p])) {
       if (c.empty()) continue;
       int id = 0;
-      if (!WholeNumber(WithoutMarkers(c), id))
+      if (!Text::ParseInt(Text::WithoutMarkers(c), id))
         out.push_back(
             {file, where, "candidate \"" + c + "\" is not a block id (a number, marked \"b\" or \"i\")"});
       else if (id < 1 || id > templates)
@@ -173,13 +146,13 @@ void EndlessLists::Check(const std::vector<std::string>& maps, const std::vector
   std::map<std::vector<int>, std::string> searched;
   for (size_t m = 0; m < maps.size(); ++m) {
     const std::string where = "GroundController.maps[" + std::to_string(m) + "]";
-    std::vector<std::string> texts = Split(maps[m]);
+    std::vector<std::string> texts = Text::Split(maps[m]);
     std::vector<int> counts(texts.size(), 0);
     bool usable = true;
     for (size_t p = 0; p < texts.size(); ++p) {
       int n = 0;
       if (texts[p].empty()) continue;
-      if (!WholeNumber(texts[p], n)) {
+      if (!Text::ParseInt(texts[p], n)) {
         out.push_back({file, where,
                        "count \"" + texts[p] + "\" at position " + std::to_string(p) +
                            " is not a whole number (the game skips it)"});
