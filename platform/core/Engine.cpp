@@ -19,9 +19,10 @@ std::vector<Engine*>& LiveEngines() {
   return live;
 }
 Engine* gEngine = nullptr;
+std::uint64_t gLastSerial = 0;
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+Engine::Engine(EngineConfig config) : config_(std::move(config)), serial_(++gLastSerial) {
   LiveEngines().push_back(this);
   gEngine = this;
   if (!config_.dataDir.empty()) Paths::SetDataDir(config_.dataDir);
@@ -52,6 +53,7 @@ Engine::~Engine() {
   systems_.clear();
   pendingSystems_.clear();
   systemIndex_.clear();
+  serial_ = 0;  // the system slots no longer answer for this engine
   std::erase(LiveEngines(), this);
   gEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
@@ -60,6 +62,12 @@ Engine& Engine::Get() {
   assert(gEngine && "no engine");
   return *gEngine;
 }
+
+std::size_t Engine::NextTypeSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 bool Engine::Exists() {
   return gEngine != nullptr;
 }
@@ -227,11 +235,7 @@ void Engine::DestroyNow(GameObject* root) {
   for (GameObject* g : order) {
     for (auto& c : g->components_) {
       auto it = std::find(components_.begin(), components_.end(), c.get());
-      if (it != components_.end()) {
-        *it = nullptr;
-        componentsHaveHoles_ = true;
-        ++componentsVersion_;
-      }
+      if (it != components_.end()) ForgetComponent(static_cast<size_t>(it - components_.begin()));
       std::erase(pendingStart_, c.get());
       std::erase(pendingWake_, c.get());
     }
@@ -256,6 +260,29 @@ void Engine::DestroyNow(GameObject* root) {
   }
 }
 
+void Engine::ForgetComponent(size_t index) {
+  Component* c = components_[index];
+  for (TypeCache& e : typeCache_) {
+    if (e.removals != componentsRemovals_) continue;  // starts over anyway
+    if (index < e.scanned)
+      if (auto it = std::find(e.items.begin(), e.items.end(), c); it != e.items.end()) e.items.erase(it);
+    ++e.removals;
+  }
+  components_[index] = nullptr;
+  componentsHaveHoles_ = true;
+  ++componentsVersion_;
+  ++componentsRemovals_;
+}
+
+void Engine::CompactComponents() {
+  for (TypeCache& e : typeCache_)
+    if (e.removals == componentsRemovals_)
+      e.scanned -= static_cast<size_t>(std::count(
+          components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(e.scanned), nullptr));
+  std::erase(components_, nullptr);
+  componentsHaveHoles_ = false;
+}
+
 void Engine::FlushDestroyed() {
   // Components first (their objects may live on).
   std::vector<Component*> comps;
@@ -272,11 +299,7 @@ void Engine::FlushDestroyed() {
     if (c->awoken_) c->OnDestroy();
     c->destroyPending_ = true;
     auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) {
-      *it = nullptr;
-      componentsHaveHoles_ = true;
-      ++componentsVersion_;
-    }
+    if (it != components_.end()) ForgetComponent(static_cast<size_t>(it - components_.begin()));
     std::erase(pendingStart_, c);
     std::erase(pendingWake_, c);
     auto& list = g->components_;
@@ -300,10 +323,7 @@ void Engine::FlushDestroyed() {
       if (GameObject* g = h.Get())
         if (!g->destroyPending_) DestroyNow(g);
   }
-  if (componentsHaveHoles_) {
-    std::erase(components_, nullptr);
-    componentsHaveHoles_ = false;
-  }
+  if (componentsHaveHoles_) CompactComponents();
   fixedHooks_.Compact();
   updateHooks_.Compact();
   lateHooks_.Compact();

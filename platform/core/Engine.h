@@ -2,6 +2,8 @@
 // The engine: owns every game object and scene, runs the frame (input, fixed physics steps,
 // updates, routines and tweens, rendering, deferred destruction and scene switches) and the
 // systems that plug into it. One engine exists at a time; Engine::Get() reaches it.
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,12 +122,19 @@ class Engine {
     auto s = std::make_unique<T>();
     T* raw = s.get();
     AddSystem(typeid(T), std::move(s));
+    SystemSlot<T>() = {serial_, raw};
     return raw;
   }
   template <class T>
   T* FindSystem() const {
+    // Hot paths (every physics query) ask for the same system over and over: a slot per type
+    // remembers it for the engine that asked last, so only a change of engine pays the lookup.
+    Slot<T>& slot = SystemSlot<T>();
+    if (slot.engine == serial_) return slot.system;
     auto it = systemIndex_.find(typeid(T));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    if (it == systemIndex_.end()) return nullptr;
+    slot = {serial_, static_cast<T*>(it->second)};
+    return slot.system;
   }
 
   // Run-level fields added to the --report object (the game fills these in).
@@ -137,6 +146,16 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  template <class T>
+  struct Slot {
+    std::uint64_t engine = 0;  // serial_ of the engine the pointer belongs to; 0: none
+    T* system = nullptr;
+  };
+  template <class T>
+  static Slot<T>& SystemSlot() {
+    static Slot<T> slot;
+    return slot;
+  }
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s);
   void MergePendingSystems();
   template <class F>
@@ -158,16 +177,23 @@ class Engine {
   void ForEachComponent(F&& f);
   template <void (Component::*Hook)(), std::uint8_t Empty>
   static void WalkHook(HookList& list);
-  // Every attached component that is a T, in attach order. Kept per type and rebuilt only after
-  // components came or went, so the searches cost what their type holds, not the whole scene.
+  // Every attached component that is a T, in attach order. Kept per type and brought up to date
+  // only after components came or went, so the searches cost what their type holds, not the
+  // whole scene. New ones are only ever appended, so only those are looked at; one that goes
+  // leaves the lists at once (ForgetComponent).
   template <class T>
   const std::vector<Component*>& ComponentsOfType() const {
-    TypeCache& e = typeCache_[std::type_index(typeid(T))];
+    static const std::size_t slot = NextTypeSlot();
+    if (slot >= typeCache_.size()) typeCache_.resize(slot + 1);
+    TypeCache& e = typeCache_[slot];
     if (e.version != componentsVersion_) {
-      e.items.clear();
-      for (Component* c : components_)
-        if (c && dynamic_cast<T*>(c)) e.items.push_back(c);
+      std::size_t from = e.removals == componentsRemovals_ ? e.scanned : 0;
+      if (from == 0) e.items.clear();
+      for (std::size_t i = from; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && dynamic_cast<T*>(c)) e.items.push_back(c);
       e.version = componentsVersion_;
+      e.removals = componentsRemovals_;
+      e.scanned = components_.size();
     }
     return e.items;
   }
@@ -183,17 +209,30 @@ class Engine {
   void GoDead(Component* c);
 
   EngineConfig config_;
+  // Unique over the process's life (an engine made where an old one was gets a new one).
+  std::uint64_t serial_;
   TimeState time_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in attach order; nulls compacted at frame end
   bool componentsHaveHoles_ = false;
   // Bumped whenever a component is attached or removed; the per-type lists follow it.
   std::uint64_t componentsVersion_ = 1;
+  // Bumped whenever one is removed; a per-type list that missed a removal starts over.
+  std::uint64_t componentsRemovals_ = 0;
   struct TypeCache {
     std::uint64_t version = 0;
+    std::uint64_t removals = 0;
+    std::size_t scanned = 0;  // components_ entries already looked at
     std::vector<Component*> items;
   };
-  mutable std::unordered_map<std::type_index, TypeCache> typeCache_;
+  // Indexed by a number each searched type draws once (no hashing on every search); a deque so
+  // a list handed out stays put when a new type joins.
+  mutable std::deque<TypeCache> typeCache_;
+  static std::size_t NextTypeSlot();
+  // components_[index] leaves: drops it from the per-type lists that are current.
+  void ForgetComponent(std::size_t index);
+  // Removes the holes of components_, keeping the per-type lists' places right.
+  void CompactComponents();
   std::uint64_t nextSeq_ = 1;
   HookList fixedHooks_;
   HookList updateHooks_;
