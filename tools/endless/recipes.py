@@ -267,10 +267,14 @@ def rolling_stone():
 
 
 def wide_gaps():
-    b = Block(27, 54, "hard", note="two wide gaps")
-    b.ground(0, 10).ground(17, 35).ground(43, 54)
-    b.arc(8, 19, rise=3.0).arc(33, 45, rise=3.2)
-    b.decor("rock", 26)
+    b = Block(27, 58, "hard", note="a wide gap, then a mushroom that bounces over a wider one")
+    b.ground(0, 12).ground(18, 36.6).ground(38, 39.6).ground(48.2, 58)
+    b.arc(10, 20, rise=3.0)
+    # The mushroom sits in a slot, its top flush with the track, and counts as ground so the
+    # monkey runs onto it; the pit after it is wider than a jump but a double jump still clears it.
+    b.put("ObstacleSprings", 37.3, -1.5, layer="actors", layer_override="Ground")
+    b.arc(38.5, 50, y0=1.5, rise=4.5, count=9)
+    b.decor("rock", 27)
     return b
 
 

@@ -33,6 +33,9 @@ HAZARD_HALF = {
     "EnemyMole": 0.45, "EnemySpider": 0.42, "EnemyRollingStone": 0.95,
 }
 
+# Bouncers sit in a slot of their own, flush with the track.
+BOUNCERS = ("ObstacleSprings", "ObstacleJumpPad")
+
 DECOR_SIZES = {
     "bush": [2.56, 1.6],
     "fern": [1.92, 1.6],
@@ -94,7 +97,10 @@ class Block:
         return self
 
     # --- actors -------------------------------------------------------------------------
-    def put(self, prefab, x, y=0.0, layer="actors", **props):
+    def put(self, prefab, x, y=0.0, layer="actors", layer_override=None, **props):
+        """`layer` is the map layer; `layer_override` the physics layer the object is put on."""
+        if layer_override:
+            props = dict(layer=layer_override, **props)
         self.objects.append((layer, {"prefab": prefab, "x": x, "y": y, "w": 0, "h": 0,
                                      "props": props}))
         return self
@@ -154,8 +160,11 @@ class Block:
         """(x0, x1, what) of every gap and every hazard that needs a jump, left to right."""
         pieces = sorted(self.pieces) if pieces is None else pieces
         spans = []
+        bouncers = [o["x"] for _, o in self.objects if o["prefab"] in BOUNCERS]
         for a, b in zip(pieces, pieces[1:]):
-            if b[0] > a[1] + 1e-6:
+            # A slot a mushroom or a pad fills is run over like ground.
+            filled = b[0] - a[1] <= 1.5 and any(a[1] <= x <= b[0] for x in bouncers)
+            if b[0] > a[1] + 1e-6 and not filled:
                 spans.append((a[1], b[0], "gap"))
         for layer, o in self.objects:
             half = HAZARD_HALF.get(o["prefab"])
