@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -31,6 +32,15 @@ constexpr float kSwing = 0.5f,
 // Second presses tried after a first one (seconds after it).
 constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.075f;
 constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
+// The cell grid: 1 m wide, a quarter metre tall (a cast at the knees of a running monkey then
+// lies in a cell clear of the ground it runs on), each grown by a margin when asked.
+constexpr float kCellW = 1, kCellH = 0.25f, kCellMargin = 0.05f;
+constexpr int kCellCols = 96, kCellRows = 128;
+constexpr float kCellsBehind = 8, kCellsBelow = 16;
+constexpr uint32_t kCellEmpty = 1, kCellTaken = 2;
+// Open air is asked in blocks of 4 x 8 cells first: one empty block answers all its cells.
+constexpr int kBlockCols = 4, kBlockRows = 8;
+constexpr uint32_t kGenerations = 1u << 30;  // a cell keeps its generation in 30 bits
 }  // namespace
 
 struct BotPlanner::Sim {
@@ -56,8 +66,18 @@ struct BotPlanner::Sim {
 
 void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float deathY) {
   world_ = &world;
+  // The world may have changed since: forget every cast and cell.
+  if (++generation_ >= kGenerations) {
+    for (CastMemo& m : memo_) m.generation = 0;
+    std::fill(cells_.begin(), cells_.end(), 0);
+    std::fill(blocks_.begin(), blocks_.end(), 0);
+    generation_ = 1;
+  }
+  memoUsed_ = 0;
   deathY_ = deathY;
   pos_ = p.transform().position();
+  cellsX0_ = std::floor(pos_.x) - kCellsBehind;
+  cellsY0_ = std::floor(pos_.y) - kCellsBelow;
   vp::Rigidbody2D* rb = p.rigid.Get();
   vp::Vec2 v = rb ? rb->velocity() : vp::Vec2{};
   vy_ = v.y;
@@ -84,8 +104,105 @@ void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float d
   flying_ = p.usingFlyingCarpet || p.usingJetpack || p.usingVines || p.usingBird || p.isWaitingBird;
 }
 
+namespace {
+uint32_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
+
+void BotPlanner::GrowMemo() const {
+  std::vector<CastMemo> old = std::move(memo_);
+  memo_.assign(old.empty() ? size_t{1} << 12 : old.size() * 2, CastMemo{});
+  const size_t mask = memo_.size() - 1;
+  for (const CastMemo& m : old) {
+    if (m.generation != generation_) continue;
+    size_t i = (m.key[0] * 0x9E3779B1u ^ m.key[1] * 0x85EBCA77u ^ m.key[2] * 0xC2B2AE3Du ^
+                m.key[3] * 0x27D4EB2Fu ^ (m.down ? 0x165667B1u : 0u)) &
+               mask;
+    while (memo_[i].generation == generation_) i = (i + 1) & mask;
+    memo_[i] = m;
+  }
+}
+
+bool BotPlanner::InEmptyCells(vp::Vec2 a, vp::Vec2 b) const {
+  const float fx0 = (std::min(a.x, b.x) - cellsX0_) * (1 / kCellW);
+  const float fx1 = (std::max(a.x, b.x) - cellsX0_) * (1 / kCellW);
+  const float fy0 = (std::min(a.y, b.y) - cellsY0_) * (1 / kCellH);
+  const float fy1 = (std::max(a.y, b.y) - cellsY0_) * (1 / kCellH);
+  if (!(fx0 >= 0 && fy0 >= 0 && fx1 < kCellCols && fy1 < kCellRows)) return false;
+  const int c0 = static_cast<int>(fx0), c1 = static_cast<int>(fx1);
+  const int r0 = static_cast<int>(fy0), r1 = static_cast<int>(fy1);
+  if ((c1 - c0 + 1) * (r1 - r0 + 1) > 8) return false;  // long casts: not worth the cells
+  if (cells_.empty()) {
+    cells_.assign(kCellCols * kCellRows, 0);
+    blocks_.assign((kCellCols / kBlockCols) * (kCellRows / kBlockRows), 0);
+  }
+  // A cell holds the generation it was asked in and what it answered.
+  const uint32_t empty = generation_ << 2 | kCellEmpty;
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      uint32_t& cell = cells_[static_cast<size_t>(r * kCellCols + c)];
+      if (cell == empty) continue;
+      if (cell >> 2 == generation_) return false;  // taken
+      // Anything overlapping the grown cell (triggers too: the casts skip those anyway).
+      auto occupied = [&](int col, int row, int cols, int rows) {
+        vp::Vec2 centre{cellsX0_ + (static_cast<float>(col) + 0.5f * static_cast<float>(cols)) * kCellW,
+                        cellsY0_ + (static_cast<float>(row) + 0.5f * static_cast<float>(rows)) * kCellH};
+        vp::Vec2 size{static_cast<float>(cols) * kCellW + 2 * kCellMargin,
+                      static_cast<float>(rows) * kCellH + 2 * kCellMargin};
+        return vp::Physics2D::OverlapBox(centre, size, 0, world_->groundMask) != nullptr;
+      };
+      const int bc = c / kBlockCols, br = r / kBlockRows;
+      uint32_t& block = blocks_[static_cast<size_t>(br * (kCellCols / kBlockCols) + bc)];
+      if (block >> 2 != generation_)
+        block =
+            generation_ << 2 |
+            (occupied(bc * kBlockCols, br * kBlockRows, kBlockCols, kBlockRows) ? kCellTaken : kCellEmpty);
+      const bool taken = (block & 3) == kCellTaken && occupied(c, r, 1, 1);
+      cell = generation_ << 2 | (taken ? kCellTaken : kCellEmpty);
+      if (taken) return false;
+    }
+  return true;
+}
+
 bool BotPlanner::Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,
                       float* normalX) const {
+  if (InEmptyCells(a, b)) return false;
+  if (memoUsed_ * 2 >= memo_.size()) GrowMemo();
+  const uint32_t key[4] = {Bits(a.x), Bits(a.y), Bits(b.x), Bits(b.y)};
+  const size_t mask = memo_.size() - 1;
+  size_t i = (key[0] * 0x9E3779B1u ^ key[1] * 0x85EBCA77u ^ key[2] * 0xC2B2AE3Du ^ key[3] * 0x27D4EB2Fu ^
+              (down ? 0x165667B1u : 0u)) &
+             mask;
+  for (;; i = (i + 1) & mask) {
+    CastMemo& m = memo_[i];
+    if (m.generation != generation_) break;
+    if (m.down == down && std::memcmp(m.key, key, sizeof key) == 0) {
+      if (!m.found) return false;
+      hitY = m.hitY;
+      if (ground) *ground = m.ground;
+      if (normalX) *normalX = m.normalX;
+      return true;
+    }
+  }
+  CastMemo& m = memo_[i];
+  m = CastMemo{};
+  std::memcpy(m.key, key, sizeof key);
+  m.generation = generation_;
+  m.down = down;
+  m.found = CastWorld(a, b, down, m.hitY, &m.ground, &m.normalX);
+  ++memoUsed_;
+  if (!m.found) return false;
+  hitY = m.hitY;
+  if (ground) *ground = m.ground;
+  if (normalX) *normalX = m.normalX;
+  return true;
+}
+
+bool BotPlanner::CastWorld(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,
+                           float* normalX) const {
   vp::Vec2 d = b - a;
   float len = std::sqrt(d.x * d.x + d.y * d.y);
   if (len < 1e-5f) return false;
@@ -378,7 +495,7 @@ bool BotPlanner::FirmLanding(float x, float y) const {
   return Cast({x - kLandMargin, y + 0.3f}, {x - kLandMargin, y - 0.3f}, true, hy, nullptr, nullptr);
 }
 
-float BotPlanner::Family(float at, BotPlan& best) const {
+float BotPlanner::Family(float at, BotPlan& best, float below) const {
   float bestCost = std::numeric_limits<float>::infinity();
   auto consider = [&](const BotPlan& p) {
     float c = Simulate(p).cost;
@@ -388,22 +505,24 @@ float BotPlanner::Family(float at, BotPlan& best) const {
     }
     return c;
   };
+  auto done = [&] { return bestCost < below; };
   bool canTap = pogo_ || grounded_ || jumps_ <= 1 || at > 0.3f;
   if (canTap) {
     BotPlan single;
     single.tap1 = at;
-    if (consider(single) <= 1.5f) return bestCost;
+    if (consider(single) <= 1.5f || done()) return bestCost;
     bool second = !heavy_ && (grounded_ || jumps_ == 0 || pogo_ || at > 0.3f);
     if (second)
       for (float k = kTap2From; k <= kTap2To; k += kTap2Step) {
         BotPlan p = single;
         p.tap2 = at + k;
-        if (consider(p) <= 2.5f) return bestCost;
+        if (consider(p) <= 2.5f || done()) return bestCost;
       }
     if (parachute_) {
       BotPlan p = single;
       p.glide = true;
       consider(p);
+      if (done()) return bestCost;
     }
     // On the pogo a drop's heavy fall lasts (its bounces keep the gravity): no drops there.
     for (float d : kDropsAfter) {
@@ -411,12 +530,14 @@ float BotPlanner::Family(float at, BotPlan& best) const {
       BotPlan p = single;
       p.drop = at + d;
       consider(p);
+      if (done()) return bestCost;
     }
   }
   if ((!grounded_ || at > 0) && !pogo_) {
     BotPlan p;
     p.drop = at;
     consider(p);
+    if (done()) return bestCost;
   }
   if (canSurf_ && at < frame * 1.5f) {
     BotPlan p;
@@ -426,6 +547,7 @@ float BotPlanner::Family(float at, BotPlan& best) const {
         BotPlan q = p;
         q.tap1 = swipeDelay + surfTime_ + k;
         consider(q);
+        if (done()) return bestCost;
       }
   }
   return bestCost;
@@ -439,21 +561,18 @@ BotPlanner::Act BotPlanner::Decide() {
   if (c0 < 0.5f) return Act::None;
   BotPlan now, next;
   float cNow = Family(0, now);
+  if (c0 <= cNow) return Act::None;
   // Waiting is judged by a press a few frames later, not the very next one: the last possible
-  // moment leaves no room for the frames the input takes.
-  float cNext = Family(waitLead, next);
-  if (cNow < kSlow) {
-    // Acting now is clean: wait while the next frame is as good.
-    if (c0 <= cNow || cNext <= cNow) return Act::None;
-  } else {
-    // Nothing clean now: wait when doing nothing, the next frame or a later moment is better
-    // (for a doomed run, when it lasts longer).
-    if (c0 <= cNow || cNext <= cNow) return Act::None;
+  // moment leaves no room for the frames the input takes. (Only whether it is as good matters.)
+  if (Family(waitLead, next, std::nextafter(cNow, std::numeric_limits<float>::infinity())) <= cNow)
+    return Act::None;
+  // Acting now is clean: act. Nothing clean now: wait when a later moment is better (for a
+  // doomed run, when it lasts longer).
+  if (cNow >= kSlow)
     for (float at = 2 * frame + 0.03f; at < horizon; at += 0.06f) {
       BotPlan later;
-      if (Family(at, later) < cNow) return Act::None;
+      if (Family(at, later, cNow) < cNow) return Act::None;
     }
-  }
   chosen_ = now;
   lastCost_ = cNow;
   if (now.surf) return Act::Surf;
