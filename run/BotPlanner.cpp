@@ -35,8 +35,8 @@ constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
 // The cell grid: 1 m wide, a quarter metre tall (a cast at the knees of a running monkey then
 // lies in a cell clear of the ground it runs on), each grown by a margin when asked.
 constexpr float kCellW = 1, kCellH = 0.25f, kCellMargin = 0.05f;
-constexpr int kCellCols = 96, kCellRows = 128;
-constexpr float kCellsBehind = 8, kCellsBelow = 16;
+constexpr int kCellCols = 128, kCellRows = 128;
+constexpr float kCellsBehind = 8, kCellsBelow = 16, kCellsKeepTo = 56;
 constexpr uint32_t kCellEmpty = 1, kCellTaken = 2;
 // Open air is asked in blocks of 4 x 8 cells first: one empty block answers all its cells.
 constexpr int kBlockCols = 4, kBlockRows = 8;
@@ -76,8 +76,16 @@ void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float d
   memoUsed_ = 0;
   deathY_ = deathY;
   pos_ = p.transform().position();
-  cellsX0_ = std::floor(pos_.x) - kCellsBehind;
-  cellsY0_ = std::floor(pos_.y) - kCellsBelow;
+  // The grid stays put while the monkey crosses its middle, so what is taken stays known (static
+  // ground does not go away); it moves along, forgetting everything, once the monkey nears an end.
+  const bool inGrid = pos_.x >= cellsX0_ + kCellsBehind / 2 && pos_.x <= cellsX0_ + kCellsKeepTo &&
+                      pos_.y >= cellsY0_ + kCellsBelow / 2 && pos_.y <= cellsY0_ + kCellsBelow * 1.5f;
+  if (cells_.empty() || !inGrid) {
+    cells_.assign(kCellCols * kCellRows, 0);
+    blocks_.assign((kCellCols / kBlockCols) * (kCellRows / kBlockRows), 0);
+    cellsX0_ = std::floor(pos_.x) - kCellsBehind;
+    cellsY0_ = std::floor(pos_.y) - kCellsBelow;
+  }
   vp::Rigidbody2D* rb = p.rigid.Get();
   vp::Vec2 v = rb ? rb->velocity() : vp::Vec2{};
   vy_ = v.y;
@@ -135,36 +143,35 @@ bool BotPlanner::InEmptyCells(vp::Vec2 a, vp::Vec2 b) const {
   const int c0 = static_cast<int>(fx0), c1 = static_cast<int>(fx1);
   const int r0 = static_cast<int>(fy0), r1 = static_cast<int>(fy1);
   if ((c1 - c0 + 1) * (r1 - r0 + 1) > 8) return false;  // long casts: not worth the cells
-  if (cells_.empty()) {
-    cells_.assign(kCellCols * kCellRows, 0);
-    blocks_.assign((kCellCols / kBlockCols) * (kCellRows / kBlockRows), 0);
-  }
   // A cell holds the generation it was asked in and what it answered.
   const uint32_t empty = generation_ << 2 | kCellEmpty;
   for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) {
-      uint32_t& cell = cells_[static_cast<size_t>(r * kCellCols + c)];
-      if (cell == empty) continue;
-      if (cell >> 2 == generation_) return false;  // taken
-      // Anything overlapping the grown cell (triggers too: the casts skip those anyway).
-      auto occupied = [&](int col, int row, int cols, int rows) {
-        vp::Vec2 centre{cellsX0_ + (static_cast<float>(col) + 0.5f * static_cast<float>(cols)) * kCellW,
-                        cellsY0_ + (static_cast<float>(row) + 0.5f * static_cast<float>(rows)) * kCellH};
-        vp::Vec2 size{static_cast<float>(cols) * kCellW + 2 * kCellMargin,
-                      static_cast<float>(rows) * kCellH + 2 * kCellMargin};
-        return vp::Physics2D::OverlapBox(centre, size, 0, world_->groundMask) != nullptr;
-      };
-      const int bc = c / kBlockCols, br = r / kBlockRows;
-      uint32_t& block = blocks_[static_cast<size_t>(br * (kCellCols / kBlockCols) + bc)];
-      if (block >> 2 != generation_)
-        block =
-            generation_ << 2 |
-            (occupied(bc * kBlockCols, br * kBlockRows, kBlockCols, kBlockRows) ? kCellTaken : kCellEmpty);
-      const bool taken = (block & 3) == kCellTaken && occupied(c, r, 1, 1);
-      cell = generation_ << 2 | (taken ? kCellTaken : kCellEmpty);
-      if (taken) return false;
-    }
+    for (int c = c0; c <= c1; ++c)
+      if (cells_[static_cast<size_t>(r * kCellCols + c)] != empty && !AskCell(c, r)) return false;
   return true;
+}
+
+bool BotPlanner::AskCell(int c, int r) const {
+  // Empty holds for this frame only (something may move in), taken for as long as the grid.
+  uint32_t& cell = cells_[static_cast<size_t>(r * kCellCols + c)];
+  if ((cell & 3) == kCellTaken) return false;
+  if (cell >> 2 == generation_) return true;
+  // Anything overlapping the grown cell (triggers too: the casts skip those anyway).
+  auto occupied = [&](int col, int row, int cols, int rows) {
+    vp::Vec2 centre{cellsX0_ + (static_cast<float>(col) + 0.5f * static_cast<float>(cols)) * kCellW,
+                    cellsY0_ + (static_cast<float>(row) + 0.5f * static_cast<float>(rows)) * kCellH};
+    vp::Vec2 size{static_cast<float>(cols) * kCellW + 2 * kCellMargin,
+                  static_cast<float>(rows) * kCellH + 2 * kCellMargin};
+    return vp::Physics2D::OverlapBox(centre, size, 0, world_->groundMask) != nullptr;
+  };
+  const int bc = c / kBlockCols, br = r / kBlockRows;
+  uint32_t& block = blocks_[static_cast<size_t>(br * (kCellCols / kBlockCols) + bc)];
+  if ((block & 3) != kCellTaken && block >> 2 != generation_)
+    block = generation_ << 2 |
+            (occupied(bc * kBlockCols, br * kBlockRows, kBlockCols, kBlockRows) ? kCellTaken : kCellEmpty);
+  const bool taken = (block & 3) == kCellTaken && occupied(c, r, 1, 1);
+  cell = generation_ << 2 | (taken ? kCellTaken : kCellEmpty);
+  return !taken;
 }
 
 bool BotPlanner::Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,

@@ -77,9 +77,11 @@ class BotPlanner {
   mutable std::vector<CastMemo> memo_;
   mutable size_t memoUsed_ = 0;
   mutable uint32_t generation_ = 1;
-  // Most casts cross open air. A grid of cells around the monkey, each asked once per Setup
-  // whether any shape on the ground layers overlaps it: a cast inside empty cells hits nothing.
+  // Most casts cross open air. A grid of cells around the monkey, each asked (once per Setup
+  // while empty) whether any shape on the ground layers overlaps it: a cast inside empty cells
+  // hits nothing.
   bool InEmptyCells(vp::Vec2 a, vp::Vec2 b) const;
+  bool AskCell(int col, int row) const;  // true: empty
   mutable std::vector<uint32_t> cells_, blocks_;
   float cellsX0_ = 0, cellsY0_ = 0;
 
