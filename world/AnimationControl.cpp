@@ -1,11 +1,14 @@
 #include "world/AnimationControl.h"
 
+#include <algorithm>
+
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/RoutineSystem.h"
+#include "run/CameraFollow.h"
 #include "run/PlayerController.h"
 
 void AnimationControl::Serialize(vp::Fields& f) {
@@ -44,9 +47,17 @@ void AnimationControl::FixedUpdate() {
   if (isPlayer || !skeletonAnimation) return;
   PlayerController* player = PlayerController::Instance;
   if (!player) return;
-  float dx = transform().position().x - player->transform().position().x;
-  if (dx <= switchOnAhead && !skeletonOn()) SetSkeletonOn(true);
-  if (dx <= switchOffBehind && skeletonOn()) SetSkeletonOn(false);
+  float monkeyX = player->transform().position().x;
+  float dx = transform().position().x - monkeyX;
+  // The window never ends inside the picture: a view wider than it reaches (the camera leads the
+  // monkey, wide screens show more) widens it, so no actor pops in or out in sight.
+  float on = switchOnAhead, off = switchOffBehind;
+  if (const CameraFollow* cam = CameraFollow::Instance; cam && cam->hasView()) {
+    on = std::max(on, cam->viewRight() - monkeyX + kViewMargin);
+    off = std::min(off, cam->viewLeft() - monkeyX - kViewMargin);
+  }
+  if (dx <= on && !skeletonOn()) SetSkeletonOn(true);
+  if (dx <= off && skeletonOn()) SetSkeletonOn(false);
 }
 
 bool AnimationControl::hasPendingEnd() const {

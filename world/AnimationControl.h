@@ -17,9 +17,11 @@ class AnimationControl : public vp::Component {
  public:
   bool isPlayer = false;
   vp::Handle<vp::SkeletonAnimation> skeletonAnimation;
-  // Distance switching, in world units along x from the monkey.
+  // Distance switching, in world units along x from the monkey; the followed camera's view (with a
+  // margin for the actors' art) widens the window where it reaches further.
   float switchOnAhead = 15;
   float switchOffBehind = -5;
+  static constexpr float kViewMargin = 3;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;

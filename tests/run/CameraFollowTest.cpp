@@ -1,5 +1,7 @@
 // The camera on the monkey: horizontal follow with its smoothing, the glide to the end block after
 // the finish, and staying put after the tutorial's finish.
+#include <string>
+
 #include "RunFixture.h"
 #include "platform/render/Camera.h"
 #include "run/CameraFollow.h"
@@ -43,6 +45,22 @@ TEST_F(CameraFollowTest, SettlesAheadOfTheMonkeyOverAboutASecond) {
   Seconds(9);
   EXPECT_NEAR(camX(), monkeyX + 10, 0.02f);
   EXPECT_FLOAT_EQ(camGo->transform().position().y, 3) << "only x follows; offset.y is not used";
+}
+
+TEST_F(CameraFollowTest, ARunningMonkeyKeepsItsPlaceOnScreenAtAnySpeed) {
+  // A plain smoothed follow would trail the monkey by its speed times the smoothing time (5 m at
+  // 5 m/s, 12 m at 12 m/s) and show ever less of the way ahead as the run speeds up.
+  for (float speed : {5.0f, 12.0f}) {
+    SCOPED_TRACE("speed " + std::to_string(speed));
+    TearDown();
+    SetUp();
+    BuildWorld();
+    monkey->runSpeeds = {speed, speed, speed};
+    Modules::runEndless = true;
+    monkey->playerStates = PlayerStates::Run;
+    Seconds(8);
+    EXPECT_NEAR(camX() - monkey->transform().position().x, 10, 0.3f);
+  }
 }
 
 TEST_F(CameraFollowTest, AfterTheFinishItGlidesToTheEndBlock) {

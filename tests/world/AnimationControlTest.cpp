@@ -5,8 +5,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "run/CameraFollow.h"
 #include "run/PlayerController.h"
 #include "world/AnimationControl.h"
 
@@ -141,6 +143,29 @@ TEST_F(AnimationControlTest, DistanceSwitchingAtSixteenFifteenAndMinusFive) {
                         Step{-5, false}, Step{-10, false}}) {
     monkey_->transform().SetPosition({16 - s.dx, 0});
     engine().Step(0.02);
+    EXPECT_EQ(a->skeletonOn(), s.on) << "dx " << s.dx;
+  }
+}
+
+TEST_F(AnimationControlTest, AWiderViewWidensTheWindowSoNothingPopsInSight) {
+  // The play scene's framing: 5.5 half height at 16:9 (9.78 half width), 6 ahead of the monkey,
+  // so the picture runs from 3.78 behind it to 15.78 ahead; 3 more for the actors' art.
+  vp::GameObject* camGo = engine().CreateGameObject("Camera");
+  camGo->AddComponent<vp::Camera>()->orthographicSize = 5.5f;
+  auto* follow = camGo->AddComponent<CameraFollow>();
+  follow->offset = {6, 0};
+  follow->smoothTime = 0.0001f;  // on the spot, so each step's view is exact
+  AnimationControl* a = Actor(100);
+  Begin();
+  struct Step {
+    float dx;
+    bool on;
+  };
+  for (const Step& s :
+       {Step{19, false}, Step{18.5f, true}, Step{0, true}, Step{-6.5f, true}, Step{-7, false}}) {
+    monkey_->transform().SetPosition({100 - s.dx, 0});
+    engine().Step(0.02);
+    engine().Step(0.02);  // the camera moves, then the actors see its view
     EXPECT_EQ(a->skeletonOn(), s.on) << "dx " << s.dx;
   }
 }
