@@ -5,7 +5,21 @@
 
 namespace {
 
-class PlayerDropGlideTest : public RunFixture {};
+class PlayerDropGlideTest : public RunFixture {
+ protected:
+  // Running, then jumping with the glide in hand and gliding from the top of the jump.
+  void Glide() {
+    Build();
+    Begin();
+    Step(5);
+    monkey->usingParachute = true;
+    monkey->Jump();
+    ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
+    monkey->Parachute();
+    Step(3);
+    ASSERT_EQ(monkey->playerStates, PlayerStates::Parachute);
+  }
+};
 
 TEST_F(PlayerDropGlideTest, SwipeDownOnFlatGroundRollsForThreeQuartersOfASecond) {
   Build();
@@ -104,15 +118,7 @@ TEST_F(PlayerDropGlideTest, GlideIsIgnoredWhileRisingAndStartsAfterTheApex) {
 }
 
 TEST_F(PlayerDropGlideTest, ReleasingWhileGlidingFallsAtMinusOneAndReturnsToJump) {
-  Build();
-  Begin();
-  Step(5);
-  monkey->usingParachute = true;
-  monkey->Jump();
-  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
-  monkey->Parachute();
-  Step(3);
-  ASSERT_EQ(monkey->playerStates, PlayerStates::Parachute);
+  ASSERT_NO_FATAL_FAILURE(Glide());
   monkey->InputRelease();
   EXPECT_FLOAT_EQ(vy(), -1);
   EXPECT_EQ(monkey->playerStates, PlayerStates::Jump);
@@ -120,15 +126,7 @@ TEST_F(PlayerDropGlideTest, ReleasingWhileGlidingFallsAtMinusOneAndReturnsToJump
 }
 
 TEST_F(PlayerDropGlideTest, ABounceWhileGlidingEndsTheGlide) {
-  Build();
-  Begin();
-  Step(5);
-  monkey->usingParachute = true;
-  monkey->Jump();
-  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
-  monkey->Parachute();
-  Step(3);
-  ASSERT_EQ(monkey->playerStates, PlayerStates::Parachute);
+  ASSERT_NO_FATAL_FAILURE(Glide());
   monkey->Jump(15);  // a spring under the glide
   EXPECT_EQ(monkey->playerStates, PlayerStates::Jump);
   EXPECT_FLOAT_EQ(body->gravityScale(), 1);
