@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "run/PlayerController.h"
@@ -32,15 +29,6 @@ constexpr float kSwing = 0.5f,
 // Second presses tried after a first one (seconds after it).
 constexpr float kTap2From = 0.1f, kTap2To = 1.25f, kTap2Step = 0.075f;
 constexpr float kDropsAfter[] = {0.3f, 0.5f, 0.7f, 0.9f};
-// The cell grid: 1 m wide, a quarter metre tall (a cast at the knees of a running monkey then
-// lies in a cell clear of the ground it runs on), each grown by a margin when asked.
-constexpr float kCellW = 1, kCellH = 0.25f, kCellMargin = 0.05f;
-constexpr int kCellCols = 128, kCellRows = 128;
-constexpr float kCellsBehind = 8, kCellsBelow = 16, kCellsKeepTo = 56;
-constexpr uint32_t kCellEmpty = 1, kCellTaken = 2;
-// Open air is asked in blocks of 4 x 8 cells first: one empty block answers all its cells.
-constexpr int kBlockCols = 4, kBlockRows = 8;
-constexpr uint32_t kGenerations = 1u << 30;  // a cell keeps its generation in 30 bits
 }  // namespace
 
 struct BotPlanner::Sim {
@@ -66,26 +54,10 @@ struct BotPlanner::Sim {
 
 void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float deathY) {
   world_ = &world;
-  // The world may have changed since: forget every cast and cell.
-  if (++generation_ >= kGenerations) {
-    for (CastMemo& m : memo_) m.generation = 0;
-    std::fill(cells_.begin(), cells_.end(), 0);
-    std::fill(blocks_.begin(), blocks_.end(), 0);
-    generation_ = 1;
-  }
-  memoUsed_ = 0;
   deathY_ = deathY;
   pos_ = p.transform().position();
-  // The grid stays put while the monkey crosses its middle, so what is taken stays known (static
-  // ground does not go away); it moves along, forgetting everything, once the monkey nears an end.
-  const bool inGrid = pos_.x >= cellsX0_ + kCellsBehind / 2 && pos_.x <= cellsX0_ + kCellsKeepTo &&
-                      pos_.y >= cellsY0_ + kCellsBelow / 2 && pos_.y <= cellsY0_ + kCellsBelow * 1.5f;
-  if (cells_.empty() || !inGrid) {
-    cells_.assign(kCellCols * kCellRows, 0);
-    blocks_.assign((kCellCols / kBlockCols) * (kCellRows / kBlockRows), 0);
-    cellsX0_ = std::floor(pos_.x) - kCellsBehind;
-    cellsY0_ = std::floor(pos_.y) - kCellsBelow;
-  }
+  // The world may have changed since the last frame: forget what it answered.
+  casts_.Reset(world, pos_);
   vp::Rigidbody2D* rb = p.rigid.Get();
   vp::Vec2 v = rb ? rb->velocity() : vp::Vec2{};
   vy_ = v.y;
@@ -112,125 +84,9 @@ void BotPlanner::Setup(const PlayerController& p, const BotWorld& world, float d
   flying_ = p.usingFlyingCarpet || p.usingJetpack || p.usingVines || p.usingBird || p.isWaitingBird;
 }
 
-namespace {
-uint32_t Bits(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
-}  // namespace
-
-void BotPlanner::GrowMemo() const {
-  std::vector<CastMemo> old = std::move(memo_);
-  memo_.assign(old.empty() ? size_t{1} << 12 : old.size() * 2, CastMemo{});
-  const size_t mask = memo_.size() - 1;
-  for (const CastMemo& m : old) {
-    if (m.generation != generation_) continue;
-    size_t i = (m.key[0] * 0x9E3779B1u ^ m.key[1] * 0x85EBCA77u ^ m.key[2] * 0xC2B2AE3Du ^
-                m.key[3] * 0x27D4EB2Fu ^ (m.down ? 0x165667B1u : 0u)) &
-               mask;
-    while (memo_[i].generation == generation_) i = (i + 1) & mask;
-    memo_[i] = m;
-  }
-}
-
-bool BotPlanner::InEmptyCells(vp::Vec2 a, vp::Vec2 b) const {
-  const float fx0 = (std::min(a.x, b.x) - cellsX0_) * (1 / kCellW);
-  const float fx1 = (std::max(a.x, b.x) - cellsX0_) * (1 / kCellW);
-  const float fy0 = (std::min(a.y, b.y) - cellsY0_) * (1 / kCellH);
-  const float fy1 = (std::max(a.y, b.y) - cellsY0_) * (1 / kCellH);
-  if (!(fx0 >= 0 && fy0 >= 0 && fx1 < kCellCols && fy1 < kCellRows)) return false;
-  const int c0 = static_cast<int>(fx0), c1 = static_cast<int>(fx1);
-  const int r0 = static_cast<int>(fy0), r1 = static_cast<int>(fy1);
-  if ((c1 - c0 + 1) * (r1 - r0 + 1) > 8) return false;  // long casts: not worth the cells
-  // A cell holds the generation it was asked in and what it answered.
-  const uint32_t empty = generation_ << 2 | kCellEmpty;
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c)
-      if (cells_[static_cast<size_t>(r * kCellCols + c)] != empty && !AskCell(c, r)) return false;
-  return true;
-}
-
-bool BotPlanner::AskCell(int c, int r) const {
-  // Empty holds for this frame only (something may move in), taken for as long as the grid.
-  uint32_t& cell = cells_[static_cast<size_t>(r * kCellCols + c)];
-  if ((cell & 3) == kCellTaken) return false;
-  if (cell >> 2 == generation_) return true;
-  // Anything overlapping the grown cell (triggers too: the casts skip those anyway).
-  auto occupied = [&](int col, int row, int cols, int rows) {
-    vp::Vec2 centre{cellsX0_ + (static_cast<float>(col) + 0.5f * static_cast<float>(cols)) * kCellW,
-                    cellsY0_ + (static_cast<float>(row) + 0.5f * static_cast<float>(rows)) * kCellH};
-    vp::Vec2 size{static_cast<float>(cols) * kCellW + 2 * kCellMargin,
-                  static_cast<float>(rows) * kCellH + 2 * kCellMargin};
-    return vp::Physics2D::OverlapBox(centre, size, 0, world_->groundMask) != nullptr;
-  };
-  const int bc = c / kBlockCols, br = r / kBlockRows;
-  uint32_t& block = blocks_[static_cast<size_t>(br * (kCellCols / kBlockCols) + bc)];
-  if ((block & 3) != kCellTaken && block >> 2 != generation_)
-    block = generation_ << 2 |
-            (occupied(bc * kBlockCols, br * kBlockRows, kBlockCols, kBlockRows) ? kCellTaken : kCellEmpty);
-  const bool taken = (block & 3) == kCellTaken && occupied(c, r, 1, 1);
-  cell = generation_ << 2 | (taken ? kCellTaken : kCellEmpty);
-  return !taken;
-}
-
 bool BotPlanner::Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,
-                      float* normalX) const {
-  if (InEmptyCells(a, b)) return false;
-  if (memoUsed_ * 2 >= memo_.size()) GrowMemo();
-  const uint32_t key[4] = {Bits(a.x), Bits(a.y), Bits(b.x), Bits(b.y)};
-  const size_t mask = memo_.size() - 1;
-  size_t i = (key[0] * 0x9E3779B1u ^ key[1] * 0x85EBCA77u ^ key[2] * 0xC2B2AE3Du ^ key[3] * 0x27D4EB2Fu ^
-              (down ? 0x165667B1u : 0u)) &
-             mask;
-  for (;; i = (i + 1) & mask) {
-    CastMemo& m = memo_[i];
-    if (m.generation != generation_) break;
-    if (m.down == down && std::memcmp(m.key, key, sizeof key) == 0) {
-      if (!m.found) return false;
-      hitY = m.hitY;
-      if (ground) *ground = m.ground;
-      if (normalX) *normalX = m.normalX;
-      return true;
-    }
-  }
-  CastMemo& m = memo_[i];
-  m = CastMemo{};
-  std::memcpy(m.key, key, sizeof key);
-  m.generation = generation_;
-  m.down = down;
-  m.found = CastWorld(a, b, down, m.hitY, &m.ground, &m.normalX);
-  ++memoUsed_;
-  if (!m.found) return false;
-  hitY = m.hitY;
-  if (ground) *ground = m.ground;
-  if (normalX) *normalX = m.normalX;
-  return true;
-}
-
-bool BotPlanner::CastWorld(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,
-                           float* normalX) const {
-  vp::Vec2 d = b - a;
-  float len = std::sqrt(d.x * d.x + d.y * d.y);
-  if (len < 1e-5f) return false;
-  for (const vp::RaycastHit2D& h : vp::Physics2D::RaycastAll(a, d / len, len, world_->groundMask)) {
-    if (!h.collider || h.collider->isTrigger()) continue;
-    const BotGround* g = world_->GroundOf(h.collider);
-    if (g && g->ignore) continue;
-    if (down) {
-      if (h.normal.y < 0.6f) continue;
-      // A plank takes the feet only from above.
-      if (g && g->oneWay && a.y < h.point.y - 0.05f) continue;
-    } else {
-      if (g && g->oneWay) continue;
-      if (std::fabs(h.normal.x) < 0.6f) continue;
-    }
-    hitY = h.point.y;
-    if (ground) *ground = g;
-    if (normalX) *normalX = h.normal.x;
-    return true;
-  }
-  return false;
+                      float* normalX, bool level) const {
+  return casts_.Cast(a, b, down, hitY, ground, normalX, level);
 }
 
 BotOutcome BotPlanner::Finish(const Sim& s, const BotPlan& plan, bool dead) const {
@@ -386,7 +242,7 @@ BotOutcome BotPlanner::Simulate(const BotPlan& plan) const {
     for (float h : {sole, knee, head})
       if ((!s.grounded || h != head) &&
           Cast({s.p.x + front - 0.05f, s.p.y + h}, {s.p.x + front + dx, s.p.y + h}, false, hitY, nullptr,
-               nullptr)) {
+               nullptr, s.grounded)) {
         dx = 0;
         s.stuck += step;
         if (s.stuck > kStuckLimit) return die(t);

@@ -3,11 +3,11 @@
 // (taps, a drop, a surf, holding to glide) against the ground (physics ray casts), pits, "Dead"
 // areas and the hazards of a BotWorld at the time the monkey gets to them, and picks what to do
 // on this frame: wait while waiting stays as good, act at the last moment that is.
-#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "run/BotCastCache.h"
 #include "run/BotWorld.h"
 
 class PlayerController;
@@ -55,35 +55,15 @@ class BotPlanner {
  private:
   struct Sim;
   BotOutcome Finish(const Sim& s, const BotPlan& plan, bool dead) const;
-  // The nearest acceptable ground hit along a segment (false: none). Answers are kept until the
-  // next Setup: the plans of one frame share most of their path, so they ask the same casts.
-  bool Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground, float* normalX) const;
-  bool CastWorld(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground,
-                 float* normalX) const;
+  // The nearest acceptable ground hit along a segment (false: none); see BotCastCache.
+  bool Cast(vp::Vec2 a, vp::Vec2 b, bool down, float& hitY, const BotGround** ground, float* normalX,
+            bool level = false) const;
   // The cheapest plan acting from `at` on; it stops early once a plan costs less than `below`
   // (the caller then only needs to know that one does).
   float Family(float at, BotPlan& best, float below = -std::numeric_limits<float>::infinity()) const;
   bool FirmLanding(float x, float y) const;
 
-  // Casts asked since the last Setup, keyed by their exact inputs (open addressing).
-  struct CastMemo {
-    uint32_t key[4] = {};
-    uint32_t generation = 0;
-    bool down = false, found = false;
-    float hitY = 0, normalX = 0;
-    const BotGround* ground = nullptr;
-  };
-  void GrowMemo() const;
-  mutable std::vector<CastMemo> memo_;
-  mutable size_t memoUsed_ = 0;
-  mutable uint32_t generation_ = 1;
-  // Most casts cross open air. A grid of cells around the monkey, each asked (once per Setup
-  // while empty) whether any shape on the ground layers overlaps it: a cast inside empty cells
-  // hits nothing.
-  bool InEmptyCells(vp::Vec2 a, vp::Vec2 b) const;
-  bool AskCell(int col, int row) const;  // true: empty
-  mutable std::vector<uint32_t> cells_, blocks_;
-  float cellsX0_ = 0, cellsY0_ = 0;
+  mutable BotCastCache casts_;
 
   const BotWorld* world_ = nullptr;
   BotPlan chosen_;
