@@ -32,7 +32,8 @@ Running:
   --headless            no window, no sound; as fast as the CPU allows
   --seed N              make every random draw reproducible
   --frames N            stop after N frames
-  --seconds S           stop after S simulated seconds
+  --seconds S           stop after S simulated seconds (a headless --bot run stops
+                        after 1200 unless told, so a stuck monkey cannot hold it forever)
   --data-dir DIR        where saved progress lives (default: $XDG_DATA_HOME/vorplex)
   --offline             behave as if there were no network
   --lang CODE           system language to report (en, vi)
@@ -152,6 +153,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       error = "unknown option " + a + " (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.headless && o.bot && o.seconds < 0 && o.frames < 0) {
+    o.seconds = AppOptions::kHeadlessBotSeconds;
+    o.secondsByDefault = true;
   }
   return o;
 }

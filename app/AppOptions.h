@@ -11,6 +11,8 @@ struct AppOptions {
   uint64_t seed = 0;
   long frames = -1;     // stop after this many frames (-1: no limit)
   double seconds = -1;  // stop after this many simulated seconds (-1: no limit)
+  bool secondsByDefault = false;
+  static constexpr double kHeadlessBotSeconds = 1200;  // the limit a headless bot run gets unasked
   std::string dataDir;
   std::string scene;   // start in this scene instead of the first one
   std::string report;  // "-" = stdout

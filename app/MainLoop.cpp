@@ -101,7 +101,12 @@ int RunApp(const AppOptions& o) {
   auto last = Clock::now();
   while (!engine.quitRequested()) {
     if (o.frames >= 0 && engine.time().frameCount >= o.frames) break;
-    if (o.seconds >= 0 && engine.time().unscaledTime + 1e-9 >= o.seconds) break;
+    if (o.seconds >= 0 && engine.time().unscaledTime + 1e-9 >= o.seconds) {
+      if (o.secondsByDefault)
+        Log::Error("the run had no outcome after ", o.seconds,
+                   " simulated seconds; stopped (--seconds sets the limit)");
+      break;
+    }
     double dt = simDt;
     if (!o.headless) {
       auto now = Clock::now();

@@ -23,6 +23,31 @@ TEST(AppOptions, ParsesTheDocumentedFlags) {
   EXPECT_EQ(o->height, 600);
 }
 
+TEST(AppOptions, AHeadlessBotRunGetsATimeLimitUnlessGivenOne) {
+  struct Case {
+    std::vector<std::string> args;
+    double seconds;
+    bool byDefault;
+  };
+  const Case cases[] = {
+      {{"--headless", "--bot", "--level", "3"}, AppOptions::kHeadlessBotSeconds, true},
+      {{"--headless", "--bot", "--seconds", "30"}, 30, false},
+      {{"--headless", "--bot", "--frames", "100"}, -1, false},
+      {{"--bot", "--level", "3"}, -1, false},  // a window: the player can close it
+      {{"--headless", "--level", "3"}, -1, false},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    std::string err;
+    auto o = ParseOptions(c.args, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_DOUBLE_EQ(o->seconds, c.seconds);
+    EXPECT_EQ(o->secondsByDefault, c.byDefault);
+  }
+}
+
 TEST(AppOptions, RejectsBadValuesWithAMessage) {
   struct Case {
     std::vector<std::string> args;
