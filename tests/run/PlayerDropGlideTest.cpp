@@ -138,13 +138,7 @@ TEST_F(PlayerDropGlideTest, ABounceWhileGlidingEndsTheGlide) {
 }
 
 TEST_F(PlayerDropGlideTest, GlideEndsOnLanding) {
-  Build();
-  Begin();
-  Step(5);
-  monkey->usingParachute = true;
-  monkey->Jump();
-  ASSERT_TRUE(StepUntil([&] { return vy() <= 0; }));
-  monkey->Parachute();
+  ASSERT_NO_FATAL_FAILURE(Glide());
   ASSERT_TRUE(StepUntil([&] { return monkey->playerStates == PlayerStates::Run; }, 60));
   EXPECT_TRUE(monkey->isGrounded());
   EXPECT_FLOAT_EQ(body->gravityScale(), 1);
