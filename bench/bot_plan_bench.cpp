@@ -3,22 +3,15 @@
 // first one, the more plans the frame plays through. The world is frozen between iterations,
 // so every iteration costs what one real frame of planning costs at that distance.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/Modules.h"
+#include "BenchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/store/PrefStore.h"
-#include "play/GameComponents.h"
 #include "run/BotPlanner.h"
 #include "run/BotWorld.h"
 #include "run/PlayerController.h"
@@ -33,17 +26,7 @@ constexpr const char* kAhead[] = {"ObstacleRock", "EnemyNative", "ObstacleStoneC
 
 class Run {
  public:
-  explicit Run(float firstAt) {
-    vp::Log::SetQuiet(true);
-    dir_ = std::filesystem::temp_directory_path() / ("vp-bot-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    vp::Paths::SetDataDir(dir_);
-    vp::PrefStore::ResetShared();
-    RegisterGameComponents();
-    vp::EngineConfig config;
-    config.seed = 1;
-    scope_ = std::make_unique<vp::EngineScope>(config);
-    Modules::runEndless = true;
+  explicit Run(float firstAt) : game_("bot") {
     vp::Engine& e = vp::Engine::Get();
     e.BeginConstruction();
     monkey_ = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
@@ -60,17 +43,11 @@ class Run {
     e.EndConstruction();
     for (int i = 0; i < 30; ++i) e.Step(kFrame);  // settles on the ground
   }
-  ~Run() {
-    scope_.reset();
-    vp::PrefStore::ResetShared();
-    std::filesystem::remove_all(dir_);
-  }
   PlayerController* monkey() const { return monkey_ ? PlayerController::Instance : nullptr; }
   int placed() const { return placed_; }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<vp::EngineScope> scope_;
+  BenchGame game_;  // first: it outlives what the constructor builds
   vp::GameObject* monkey_ = nullptr;
   int placed_ = 0;
 };

@@ -4,25 +4,16 @@
 // enemies wait until the monkey comes near; streamed:1 also runs the play scene's WorldStreamer
 // over them, as a level does, so actors far from the monkey are switched off as a whole.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/Modules.h"
-#include "core/PersistentManagers.h"
-#include "platform/audio/Audio.h"
+#include "BenchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/store/PrefStore.h"
-#include "play/GameComponents.h"
 #include "run/PlayerController.h"
 #include "run/WorldStreamer.h"
 
@@ -47,17 +38,7 @@ constexpr Kind kKinds[] = {
 
 class Level {
  public:
-  explicit Level(int actors, bool streamed) {
-    vp::Log::SetQuiet(true);
-    dir_ = std::filesystem::temp_directory_path() / ("vp-actors-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    vp::Paths::SetDataDir(dir_);
-    vp::PrefStore::ResetShared();
-    RegisterGameComponents();
-    vp::EngineConfig config;
-    config.seed = 1;
-    scope_ = std::make_unique<vp::EngineScope>(config);
-    Modules::runEndless = true;  // no ground strip needed for the distance report
+  explicit Level(int actors, bool streamed) : game_("actors") {
     vp::Engine& e = vp::Engine::Get();
     e.BeginConstruction();
     monkey_ = vp::Instantiate(vp::PrefabRef{"Monkey"}, vp::Vec2{0, 0.05f});
@@ -88,17 +69,11 @@ class Level {
     if (PlayerController* p = PlayerController::Instance) p->playerStates = PlayerStates::Idle;
     for (int i = 0; i < 100; ++i) e.Step(kFrame);
   }
-  ~Level() {
-    scope_.reset();
-    vp::PrefStore::ResetShared();
-    std::filesystem::remove_all(dir_);
-  }
   bool ok() const { return monkey_ != nullptr && PlayerController::Instance != nullptr; }
   int placed() const { return placed_; }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<vp::EngineScope> scope_;
+  BenchGame game_;  // first: it outlives what the constructor builds
   vp::GameObject* monkey_ = nullptr;
   int placed_ = 0;
 };
