@@ -5,21 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/skeleton/SkeletonComponents.h"
-#include "platform/tween/TweenComponents.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/UIComponents.h"
-#include "run/RunComponents.h"
 #include "tests/run/RunFixture.h"
+#include "tests/world/WorldFixture.h"
 #include "world/AmbientComponents.h"
 #include "world/ColiderCheck.h"
 #include "world/ColliderDetect.h"
@@ -41,13 +35,7 @@ class AmbientTest : public RunFixture {
         {std::string(VP_TEST_FIXTURES) + "/../run/fixtures", VP_TEST_ASSETS, VP_TEST_GEN_ASSETS});
     static bool registered = false;
     if (!registered) {
-      vp::RegisterPhysicsComponents();
-      vp::RegisterRenderComponents();
-      vp::RegisterUIComponents();
-      vp::RegisterAudioComponents();
-      vp::RegisterSkeletonComponents();
-      vp::RegisterTweenComponents();
-      RegisterRunComponents();
+      worldtest::RegisterEngineAndRunComponents();
       RegisterObstacleComponents();
       RegisterItemComponents();
       RegisterAmbientComponents();
