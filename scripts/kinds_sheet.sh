@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
 out="${2:-$build/kinds_sheet}"
-game="$build/app/vorplex"
+game="$build/vorplex"
 if [ ! -x "$game" ]; then
   echo "kinds_sheet: no game at $game; build first (bash scripts/build.sh)" >&2
   exit 1
