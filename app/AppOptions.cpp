@@ -37,10 +37,11 @@ Running:
   --data-dir DIR        where saved progress lives (default: $XDG_DATA_HOME/vorplex)
 Saved progress (these run instead of the game):
   --export-save FILE|-  write the whole saved state, deciphered and checked, as one JSON
-                        object {"format": 1, "keys": {...}} and exit
+                        object {"format": 1, "keys": {...}, "models": {...}} and exit
   --import-save FILE    check such a file whole and, only when all of it is valid, replace
-                        the saved state with it (the old store is kept as a dated backup
-                        beside it); with --export-save too, the import runs first
+                        the saved state with it (the old store and model files are kept as
+                        dated backups beside them); with --export-save too, the import runs
+                        first
   --offline             behave as if there were no network
   --lang CODE           system language to report (en, vi)
   --size WxH            window size (default 1280x720)

@@ -10,6 +10,7 @@
 #include "core/SaveID.h"
 #include "core/SaveLoad.h"
 #include "core/SaveLoadData.h"
+#include "core/SaveModelFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/store/PrefStore.h"
@@ -241,12 +242,19 @@ std::string BackupStamp() {
   return buf;
 }
 
-fs::path BackupPath(const fs::path& store) {
-  const std::string base = store.string() + ".backup-" + BackupStamp();
-  fs::path p = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(p, ec); ++n) p = base + "-" + std::to_string(n);
-  return p;
+// ".backup-YYYYMMDD-HHMMSS", with "-2", "-3" ... added until no copy of `files` has that name, so
+// the store and the model files of one import share it.
+std::string BackupSuffix(const std::vector<fs::path>& files) {
+  const std::string base = ".backup-" + BackupStamp();
+  auto taken = [&](const std::string& suffix) {
+    std::error_code ec;
+    for (const fs::path& f : files)
+      if (fs::exists(fs::symlink_status(f.string() + suffix, ec))) return true;
+    return false;
+  };
+  std::string suffix = base;
+  for (int n = 2; taken(suffix); ++n) suffix = base + "-" + std::to_string(n);
+  return suffix;
 }
 
 // One guarded value as the game reads it, with what is wrong with the stored copies.
@@ -342,7 +350,8 @@ vp::Json SaveTransfer::Export() {
     if (std::string e = CheckValue(k, keys[k.name]); !e.empty())
       unverified[k.name] = {{"stored", text}, {"why", e}};
   }
-  vp::Json doc = {{"format", kFormat}, {"keys", std::move(keys)}};
+  vp::Json models = SaveModelFiles::Export(unverified);
+  vp::Json doc = {{"format", kFormat}, {"keys", std::move(keys)}, {"models", std::move(models)}};
   if (!unverified.empty()) doc["unverified"] = std::move(unverified);
   return doc;
 }
@@ -351,8 +360,9 @@ std::vector<std::string> SaveTransfer::Validate(const vp::Json& doc) {
   std::vector<std::string> errors;
   if (!doc.is_object()) return {"the file is not a JSON object"};
   for (const auto& [field, value] : doc.items())
-    if (field != "format" && field != "keys" && field != "unverified")
-      errors.push_back("unknown field \"" + field + "\" (a save file has format, keys and unverified)");
+    if (field != "format" && field != "keys" && field != "models" && field != "unverified")
+      errors.push_back("unknown field \"" + field +
+                       "\" (a save file has format, keys, models and unverified)");
   if (!doc.contains("format"))
     errors.push_back("format is missing (this game writes format " + std::to_string(kFormat) + ")");
   else if (!doc["format"].is_number_integer() || doc["format"].get<long long>() != kFormat)
@@ -360,15 +370,20 @@ std::vector<std::string> SaveTransfer::Validate(const vp::Json& doc) {
                      std::to_string(kFormat) + ")");
   if (!doc.contains("keys") || !doc["keys"].is_object()) {
     errors.push_back("keys is missing or not an object");
-    return errors;
-  }
-  for (const auto& [name, value] : doc["keys"].items()) {
-    const KeySpec* k = FindKey(name);
-    if (!k) {
-      errors.push_back("keys." + name + ": not a key of the saved state");
-      continue;
+  } else {
+    for (const auto& [name, value] : doc["keys"].items()) {
+      const KeySpec* k = FindKey(name);
+      if (!k) {
+        errors.push_back("keys." + name + ": not a key of the saved state");
+        continue;
+      }
+      if (std::string e = CheckValue(*k, value); !e.empty()) errors.push_back("keys." + name + ": " + e);
     }
-    if (std::string e = CheckValue(*k, value); !e.empty()) errors.push_back("keys." + name + ": " + e);
+  }
+  // A file from before the models were exported has none: the model files stay as they are.
+  if (doc.contains("models")) {
+    std::vector<std::string> models = SaveModelFiles::Validate(doc["models"]);
+    errors.insert(errors.end(), models.begin(), models.end());
   }
   return errors;
 }
@@ -382,17 +397,31 @@ SaveTransfer::ImportResult SaveTransfer::Import(const vp::Json& doc) {
     return result;
   }
   vp::PrefStore& store = vp::PrefStore::Get();
-  // Keep the old store before anything changes; without a copy nothing is replaced.
+  SaveModelFiles models(doc.contains("models") ? doc["models"] : vp::Json());
+  std::vector<fs::path> backedUp = models.Targets();
+  backedUp.push_back(store.file());
+  const std::string suffix = BackupSuffix(backedUp);
+  // Keep the old store and model files before anything changes; without a copy nothing is replaced.
   std::error_code ec;
+  std::string why;
   if (fs::exists(store.file(), ec)) {
     store.Save();  // what is pending belongs in the copy
-    fs::path backup = BackupPath(store.file());
-    std::string why;
+    fs::path backup = store.file().string() + suffix;
     if (!vp::StoreBackup::Copy(store.file(), backup, &why)) {
       result.errors.push_back("the old store could not be kept (" + why + "); nothing was changed");
       return result;
     }
     result.backup = backup;
+  }
+  if (!models.KeepOld(suffix, &result.modelBackups, &why)) {
+    result.errors.push_back("the old model files could not be kept (" + why + "); nothing was changed");
+    return result;
+  }
+  // The new model files go to disk beside the old ones first and are put in place only once the
+  // keys are committed.
+  if (!models.Stage(&why)) {
+    result.errors.push_back("the new model files could not be written (" + why + "); nothing was changed");
+    return result;
   }
   const vp::Json& keys = doc["keys"];
   for (const KeySpec& k : Keys()) {
@@ -418,6 +447,11 @@ SaveTransfer::ImportResult SaveTransfer::Import(const vp::Json& doc) {
                             "; the old state is unchanged on disk");
     return result;
   }
+  if (!models.Commit(&why)) {
+    result.errors.push_back("the keys were imported but a model file was not (" + why +
+                            "); the old files are kept with the backup");
+    return result;
+  }
   result.ok = true;
   return result;
 }
@@ -432,7 +466,7 @@ std::string ExportText(const vp::Json& doc) {
     out += "    " + vp::Json(names[i]).dump() + ": " + doc["keys"][names[i]].dump();
     out += i + 1 < names.size() ? ",\n" : "\n";
   }
-  out += "  }";
+  out += "  },\n  \"models\": " + SaveModelFiles::Text(doc["models"]);
   if (doc.contains("unverified")) out += ",\n  \"unverified\": " + doc["unverified"].dump();
   out += "\n}\n";
   return out;
@@ -462,6 +496,8 @@ int SaveTransfer::RunCommandLine(const std::string& importFile, const std::strin
       vp::Log::Info("--import-save: imported ", importFile, " (there was no old store to keep)");
     else
       vp::Log::Info("--import-save: imported ", importFile, "; the old store is kept as ", r.backup.string());
+    for (const fs::path& kept : r.modelBackups)
+      vp::Log::Info("--import-save: the old model file is kept as ", kept.string());
   }
   if (!exportTarget.empty()) {
     if (!SaveLoadData::ready()) {

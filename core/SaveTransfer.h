@@ -5,18 +5,24 @@
 //   {"format": 1,
 //    "keys": {"TotalCoin": 1234, "LevelData": [3, 2, 0, -1, ...], "RemoveAds": false,
 //             "CodeLanguage": "US", "FreeSpin": "true", "TimeSpinCD": 120, "ClearDaily": null, ...},
+//    "models": {"SaveMissionOnGameModel": {"missionLevels": [...]},
+//               "SaveObjectUnlockModel": {"NewObjects": [...]}},
 //    "unverified": {"TotalMagnet": {"stored": "999", "why": "check copy does not match"}}}
 //
 // "keys" holds every saved key, as the game reads it: guarded integers as numbers, guarded flags
 // as true/false, the level and task lists as arrays of numbers, text keys as strings, plain
 // integer keys as numbers; a plain or text key that is not set is null. A guarded value whose check
 // copy is missing or wrong (or that is not of its kind) reads as its default, and "unverified"
-// says which and what the store held.
+// says which and what the store held. "models" holds the two model files, mission states and ride
+// unlocks (SaveModelFiles); a model file that is not there is null.
 //
-// An import is checked whole first (format, every key name, type and range); only a file that
-// passes replaces the saved keys, all in one durable commit, after the old store file was copied
-// to prefs.db.backup-YYYYMMDD-HHMMSS beside it. Keys the file leaves out go back to their
-// defaults; "unverified" is ignored. Nothing of the store changes when the file is refused.
+// An import is checked whole first (format, every key name, type and range, every model);
+// only a file that passes replaces the saved keys, all in one durable commit, after the old store
+// file was copied to prefs.db.backup-YYYYMMDD-HHMMSS beside it. Keys the file leaves out go back
+// to their defaults; "unverified" is ignored. Each model the file holds replaces its file (the old
+// one kept beside it with the same backup suffix) once the keys are committed; a model that is
+// null or left out, and every model of a file without "models" (as written before they were
+// exported), stays as it is. Nothing changes when the file is refused.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +40,8 @@ class SaveTransfer {
   struct ImportResult {
     bool ok = false;
     std::vector<std::string> errors;
-    std::filesystem::path backup;  // the copy of the old store ("" when there was none)
+    std::filesystem::path backup;                     // the copy of the old store ("" when there was none)
+    std::vector<std::filesystem::path> modelBackups;  // the copies of the old model files replaced
   };
   static ImportResult Import(const vp::Json& doc);
 
