@@ -71,6 +71,12 @@ TEST_F(GameScenarioTest, ProgressMovesToAnotherDataFolderAndABadFileChangesNothi
   save["keys"]["LevelData"][0] = 3;
   save["keys"]["LevelData"][1] = 0;
   save["keys"]["HighScore"] = 2001;
+  // The ride unlocks and mission states travel too (for a player past the tutorial: --level
+  // skipped it, and a launch before it resets the models).
+  save["keys"]["Tutorialfirstime"] = "true";
+  ASSERT_TRUE(save["models"]["SaveObjectUnlockModel"].is_object()) << first.log;
+  save["models"]["SaveObjectUnlockModel"]["NewObjects"][0]["state"] = 1;
+  save["models"]["SaveMissionOnGameModel"]["missionLevels"][0]["missionInfos"][2]["State"] = 2;
   const fs::path file = work_ / "progress.json";
   std::ofstream(file) << save.dump(2);
 
@@ -82,23 +88,31 @@ TEST_F(GameScenarioTest, ProgressMovesToAnotherDataFolderAndABadFileChangesNothi
   EXPECT_EQ(Backups(laptop), 1);
   Json moved = GameRun::Export(laptop);
   EXPECT_EQ(moved["keys"], save["keys"]);
+  EXPECT_EQ(moved["models"], save["models"]);
 
   // The game starts from the imported state and keeps it.
   GameRun::Result later = GameRun::Play({laptop, "", {"--level", "2", "--seed", "1", "--frames", "30"}});
   EXPECT_EQ(later.save["keys"]["TotalCoin"], 4321) << later.log;
   EXPECT_EQ(later.save["keys"]["HighScore"], 2001);
+  EXPECT_EQ(later.save["models"]["SaveObjectUnlockModel"]["NewObjects"][0]["state"], 1);
+  EXPECT_EQ(later.save["models"]["SaveMissionOnGameModel"]["missionLevels"][0]["missionInfos"][2]["State"],
+            2);
   EXPECT_FALSE(later.save.contains("unverified"));
 
   // One bad value refuses the whole file.
   Json bad = save;
   bad["keys"]["TotalCoin"] = 99999;
   bad["keys"]["LevelMagnet"] = "max";
+  bad["models"]["SaveObjectUnlockModel"]["NewObjects"][1]["state"] = 3;
   const fs::path badFile = work_ / "bad.json";
   std::ofstream(badFile) << bad.dump();
   const Json beforeBad = GameRun::Export(laptop);
   GameRun::Output refused = GameRun::Import(laptop, badFile);
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.err.find("keys.LevelMagnet: expects an integer, not \"max\""), std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("models.SaveObjectUnlockModel.NewObjects[1].state: 3 is out of range"),
+            std::string::npos)
       << refused.err;
   EXPECT_NE(refused.err.find("refused; the saved state is unchanged"), std::string::npos);
   EXPECT_EQ(GameRun::Export(laptop), beforeBad);
