@@ -5,6 +5,7 @@
 #include "run/ButtonController.h"
 #include "run/ButtonUseItem.h"
 #include "run/InputManager.h"
+#include "run/OffscreenMarker.h"
 #include "run/PlayerController.h"
 #include "world/AnimationControl.h"
 
@@ -15,4 +16,5 @@ void RegisterRunComponents() {
   vp::ComponentRegistry::Register<ButtonClone>("ButtonClone");
   vp::ComponentRegistry::Register<ButtonUseItem>("ButtonUseItem");
   vp::ComponentRegistry::Register<AnimationControl>("AnimationControl");
+  vp::ComponentRegistry::Register<OffscreenMarker>("OffscreenMarker");
 }

@@ -108,6 +108,32 @@ TEST_P(HudLayoutTest, TheMonkeyAndTheTrackAheadAreClearOfEveryButton) {
   }
 }
 
+// High in the air (a spring and a double jump) the monkey's head goes behind the top row or out
+// of the picture: the marker shows where it is, at its x, and goes again when it comes down.
+TEST_F(HudLayoutTest, AMarkerShowsTheMonkeyWhileItIsAboveThePicture) {
+  engine().System<vp::RenderSystem>()->SetResolution(1920, 1080);
+  ASSERT_TRUE(StartRun(1, false, false));
+  for (int i = 0; i < 30; ++i) engine().Step(kFrame);
+  PlayerController* monkey = PlayerController::Instance;
+  ASSERT_NE(monkey, nullptr);
+  vp::GameObject* pin = ByPath("HUD/EdgeMarker/Pin");
+  ASSERT_NE(pin, nullptr);
+  monkey->playerStates = PlayerStates::Jump;
+  engine().Step(kFrame);
+  EXPECT_FALSE(pin->activeSelf()) << "on the ground the monkey is in sight";
+  vp::Vec2 p = monkey->transform().position();
+  monkey->transform().SetPosition({p.x, 9});
+  engine().Step(kFrame);
+  ASSERT_TRUE(pin->activeSelf()) << "above the picture";
+  vp::Rect r = Screen("HUD/EdgeMarker/Pin");
+  float x = vp::Camera::main()->WorldToScreenPoint(monkey->transform().position()).x;
+  EXPECT_NEAR(r.x + r.w / 2, x, 2) << "at the monkey's x";
+  EXPECT_LT(r.y + r.h, 1080) << "inside the window";
+  monkey->transform().SetPosition(p);
+  engine().Step(kFrame);
+  EXPECT_FALSE(pin->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLayoutTest,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080},
                                            std::pair{2400, 1080}),
