@@ -7,6 +7,7 @@
 #include "run/InputManager.h"
 #include "run/OffscreenMarker.h"
 #include "run/PlayerController.h"
+#include "run/PortraitNotice.h"
 #include "world/AnimationControl.h"
 
 void RegisterRunComponents() {
@@ -17,4 +18,5 @@ void RegisterRunComponents() {
   vp::ComponentRegistry::Register<ButtonUseItem>("ButtonUseItem");
   vp::ComponentRegistry::Register<AnimationControl>("AnimationControl");
   vp::ComponentRegistry::Register<OffscreenMarker>("OffscreenMarker");
+  vp::ComponentRegistry::Register<PortraitNotice>("PortraitNotice");
 }

@@ -134,6 +134,25 @@ TEST_F(HudLayoutTest, AMarkerShowsTheMonkeyWhileItIsAboveThePicture) {
   EXPECT_FALSE(pin->activeSelf());
 }
 
+// A portrait window gets the "turn your device" panel over everything, and a run is held paused.
+TEST_F(HudLayoutTest, APortraitWindowShowsTheTurnNoticeAndHoldsTheRunPaused) {
+  engine().System<vp::RenderSystem>()->SetResolution(1080, 1920);
+  ASSERT_TRUE(StartRun(1, false, false));
+  for (int i = 0; i < 10; ++i) engine().Step(kFrame);
+  vp::GameObject* panel = ByPath("PortraitNotice/Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  PagePlay::Instance->StartPlay();
+  engine().Step(kFrame);
+  EXPECT_EQ(PagePlay::Instance->phase(), RunPhase::Paused);
+  EXPECT_EQ(vp::Time::timeScale(), 0);
+  // Turned back to landscape: the notice goes and the pause box is there to resume from.
+  engine().System<vp::RenderSystem>()->SetResolution(1920, 1080);
+  engine().Step(kFrame);
+  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_EQ(PagePlay::Instance->phase(), RunPhase::Paused);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLayoutTest,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080},
                                            std::pair{2400, 1080}),
