@@ -55,14 +55,22 @@ Output:
   --quiet               no information lines on stderr
   --help                this text
 
-Controls (desktop):
-  Space / Up / mouse / touch   tap = jump, hold = glide
-  Down                         swipe down = drop / roll
-  Right                        swipe right = surf
-  Esc / P                      pause
+Controls (the settings pick the scheme; a new game uses the buttons):
+  Button scheme: on-screen buttons; a click elsewhere does nothing.
+    Space / Up / up button       jump (again in the air: double jump)
+    Down / down button           drop through a platform, roll on flat ground
+    Right / surf button          surf (when the gauge is full)
+  Touch scheme: the whole picture is the touch surface (a mouse click is a tap).
+    Space / Up / tap             jump (again in the air: double jump)
+    Down / swipe down            drop, roll
+    Right / swipe right          surf (also the surf button)
+  Holding the jump climbs with the jetpack and glides with the parachute; on foot it is a jump.
+  Flying carpet: jump and down steer it (touch: drag).
+  Esc / P / pause button       pause
   Enter                        confirm
   F11 / Alt+Enter              fullscreen
-  A game controller works too: A = tap, d-pad down/right = swipes, Start = pause.
+  A game controller works in both: A = jump, d-pad down = drop, d-pad right = surf,
+  Start = pause.
 )";
 }
 

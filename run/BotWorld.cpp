@@ -218,6 +218,18 @@ void BotWorld::GatherObstacles(const PlayerController& p, float xMin, float xMax
       case ObstacleType::Rock:
       case ObstacleType::StoneColumn: {
         h.harmlessUntil = std::max(smashAll, p.usingSkateboard && p.counterWObstacle > 0 ? kLong : 0.0f);
+        // A rock that moved since the last look (the bird's) goes on at the speed it had.
+        vp::Vec2 at{box.x0, box.y0};
+        Carried& last = rocks_[o];
+        float dt = now - last.t;
+        if (last.t >= 0 && dt > 0 && dt < 0.2f) {
+          vp::Vec2 v = (at - last.at) / dt;
+          if (std::fabs(v.x) + std::fabs(v.y) > 0.05f) {
+            h.motion = BotHazard::Motion::Linear;
+            h.vel = v;
+          }
+        }
+        last = {at, now};
         if (h.harmlessUntil > 0) markGround({.ignore = true});
         hazards.push_back(h);
         break;

@@ -100,6 +100,12 @@ class BotWorld {
   void TrackProtection(const PlayerController& p);
 
   std::unordered_map<const void*, Seen> seen_;
+  // Where each rock was last frame: a rock carried by a bird moves, and is met where it will be.
+  struct Carried {
+    vp::Vec2 at;
+    float t = -1;
+  };
+  std::unordered_map<const void*, Carried> rocks_;
   float deadAreasAt_ = -100;
   float shieldSince_ = -1, surfSince_ = -1, heavySince_ = -1;
   float shieldLeft_ = 0, surfLeft_ = 0, heavyLeft_ = 0;

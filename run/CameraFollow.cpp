@@ -1,5 +1,7 @@
 #include "run/CameraFollow.h"
 
+#include <algorithm>
+
 #include "core/SencesName.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +16,8 @@ CameraFollow* CameraFollow::Instance = nullptr;
 
 void CameraFollow::Awake() {
   if (!Instance) Instance = this;
+  if (const vp::Camera* cam = GetComponent<vp::Camera>()) baseSize_ = cam->orthographicSize;
+  Frame();
 }
 
 void CameraFollow::OnDestroy() {
@@ -32,11 +36,33 @@ void CameraFollow::UpdateView() {
 void CameraFollow::Serialize(vp::Fields& f) {
   f("offset", offset)("smoothTime", smoothTime)("finishSmoothTime", finishSmoothTime)("finishOffset",
                                                                                       finishOffset);
+  f("minViewWidth", minViewWidth)("groundFromBottom", groundFromBottom)("monkeyFromLeft", monkeyFromLeft);
 }
 
 bool CameraFollow::InTutorial() const {
   vp::Scene* s = gameObject()->scene();
   return s && s->name() == SencesName::Tutorial;
+}
+
+void CameraFollow::Frame() {
+  vp::Camera* cam = GetComponent<vp::Camera>();
+  if (!cam || baseSize_ <= 0) return;
+  vp::Vec2 px = cam->pixelSize();
+  float aspect = px.x / std::max(1.0f, px.y);
+  float size = baseSize_;
+  if (minViewWidth > 0 && aspect > 0) size = std::max(size, minViewWidth / (2 * aspect));
+  cam->orthographicSize = size;
+  if (groundFromBottom >= 0) {
+    vp::Vec2 p = transform().position();
+    p.y = size * (1 - 2 * groundFromBottom);
+    transform().SetPosition(p);
+  }
+}
+
+float CameraFollow::AheadOfMonkey() const {
+  if (monkeyFromLeft <= 0) return offset.x;
+  const vp::Camera* cam = GetComponent<vp::Camera>();
+  return cam ? cam->halfExtents().x - monkeyFromLeft : offset.x;
 }
 
 float CameraFollow::TargetX() const {
@@ -49,7 +75,7 @@ float CameraFollow::TargetX() const {
   if (!pc->isCompleted) {
     const vp::Rigidbody2D* body = pc->rigid.Get();
     float lead = body ? body->velocity().x * smoothTime : 0;
-    return pc->transform().position().x + offset.x + lead;
+    return pc->transform().position().x + AheadOfMonkey() + lead;
   }
   if (InTutorial()) return x;
   GroundController* g = GroundController::Instance;
@@ -60,10 +86,30 @@ float CameraFollow::TargetX() const {
 void CameraFollow::FixedUpdate() {
   PlayerController* pc = PlayerController::Instance;
   if (!pc) return;
+  Frame();
   float smooth = pc->isCompleted ? finishSmoothTime : smoothTime;
   vp::Vec2 p = transform().position();
   float target = TargetX();
-  p.x = vp::Mathf::SmoothDamp(p.x, target, velocity_, smooth, vp::Time::fixedDeltaTime());
+  if (pc->playerStates == PlayerStates::Idle && !pc->isCompleted) {
+    // Standing before the run: on the mark at once, so the monkey does not seem to walk back.
+    p.x = target;
+    velocity_ = 0;
+  } else {
+    p.x = vp::Mathf::SmoothDamp(p.x, target, velocity_, smooth, vp::Time::fixedDeltaTime());
+  }
   transform().SetPosition(p);
   UpdateView();
+}
+
+void CameraFollow::LateUpdate() {
+  // The window may change shape while the game stands still (paused: no physics steps).
+  Frame();
+  PlayerController* pc = PlayerController::Instance;
+  if (pc && pc->playerStates == PlayerStates::Idle && !pc->isCompleted) {
+    vp::Vec2 p = transform().position();
+    p.x = TargetX();
+    velocity_ = 0;
+    transform().SetPosition(p);
+    UpdateView();
+  }
 }

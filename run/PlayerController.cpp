@@ -64,8 +64,8 @@ void PlayerController::Serialize(vp::Fields& f) {
       "counterWObstacle", counterWObstacle)("counterWEnemy", counterWEnemy);
   // Power-ups and death.
   f("magnet", magnet)("protect", protect)("EffectSlow", EffectSlow)("magnetTime", magnetTime)(
-      "protectTime", protectTime)("x2BananaTime", x2BananaTime)("deadClips", deadClips)("soundReborn",
-                                                                                        soundReborn);
+      "protectTime", protectTime)("x2BananaTime", x2BananaTime)("deadClips", deadClips)(
+      "soundReborn", soundReborn)("crashHoldTime", crashHoldTime)("crashMinProgress", crashMinProgress);
 }
 
 void PlayerController::Awake() {
@@ -223,6 +223,7 @@ void PlayerController::ResetState() {
 
 void PlayerController::Update() {
   TraceOutsideStateChange();
+  CheckHeldAgainstFace();
   if (InTutorial()) {
     UpdateTutorial();
     return;
@@ -242,6 +243,43 @@ void PlayerController::Update() {
   UpdateByState(false);
   if (parachute) parachute->SetActive(playerStates == PlayerStates::Parachute);
   UpdateRideVisuals();
+}
+
+float PlayerController::ForwardDrive() const {
+  if (isCompleted || usingVines || isWaitingBird) return 0;
+  switch (playerStates) {
+    case PlayerStates::Run:
+    case PlayerStates::Fall:
+    case PlayerStates::Jump:
+    case PlayerStates::Parachute:
+    case PlayerStates::Down:
+      if (usingFlyingCarpet) return runSpeed + addRate;
+      if (usingPogo) return MoveSpeedX() + pAddspeed;
+      return MoveSpeedX();
+    default:  // a surf held at a face ends on its own timer; the check resumes after it
+      return 0;
+  }
+}
+
+void PlayerController::CheckHeldAgainstFace() {
+  // The body is driven forward every frame; a face it cannot climb holds it in place for good,
+  // so being held counts as a crash instead of a run that never ends.
+  constexpr float kMinDrive = 0.5f;  // slower than this the monkey is not trying to advance
+  constexpr float kClimb = 0.3f;     // rising this much up a face is getting over it
+  vp::Vec2 at = transform().position();
+  if (ForwardDrive() < kMinDrive || at.x > heldAnchor_.x + crashMinProgress ||
+      at.y > heldAnchor_.y + kClimb) {
+    heldAnchor_ = at;
+    heldClock_ = 0;
+    return;
+  }
+  heldClock_ += vp::Time::deltaTime();
+  if (heldClock_ < crashHoldTime) return;
+  float x = at.x;
+  heldClock_ = 0;
+  heldAnchor_ = at;
+  vp::Trace::Event("held_against_face", {{"x", x}});
+  Dead("Crash");
 }
 
 void PlayerController::UpdateTutorial() {

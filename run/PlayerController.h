@@ -90,6 +90,11 @@ class PlayerController : public vp::Component {
   float magnetTime = 5, protectTime = 5, x2BananaTime = 10;
   std::vector<std::string> deadClips;
   std::string soundReborn;
+  // A runner held against a solid face: less than `crashMinProgress` metres forward (and no
+  // climb up the face) within `crashHoldTime` seconds of game time while it is driven forward
+  // is a crash, Dead("Crash").
+  float crashHoldTime = 1;
+  float crashMinProgress = 0.2f;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;
@@ -168,6 +173,8 @@ class PlayerController : public vp::Component {
   void EatBanana();
   void CutRate(float cut, float inTime);
   void Dead(const std::string& type);
+  // Seconds the monkey has now been held without forward progress (0 while it advances).
+  float heldAgainstFaceTime() const { return heldClock_; }
 
   // The level end ("EndGame" trigger): the monkey runs on for 3 s, then the end flow opens.
   void FinishLevel();
@@ -202,6 +209,8 @@ class PlayerController : public vp::Component {
   void UpdateDistanceAndSpeed();
   void UpdateByState(bool tutorial);
   void UpdateRideVisuals();
+  void CheckHeldAgainstFace();
+  float ForwardDrive() const;
   void SkateboardGroundAnimation();
   void EndRoll();
   void EndRideCommon(const char* name, bool& inUse, vp::Handle<vp::GameObject>& graphic,
@@ -232,6 +241,8 @@ class PlayerController : public vp::Component {
   bool isWaitingWaterJump = false;
   float totalLuckyCharm = 0;
   PlayerStates tracedState_ = PlayerStates::Idle;
+  float heldClock_ = 0;
+  vp::Vec2 heldAnchor_;
 
   vp::RoutineHandle rollEnd_, dropReset_, finishRoutine_;
   vp::RoutineHandle skateboardEnd_, carpetEnd_, rhinoEnd_, boarEnd_, birdEnd_, pogoEnd_, jetpackEnd_,

@@ -234,6 +234,10 @@ void PlayerController::Dead(const std::string& type) {
   std::string anim = "die1";
   if (type == "Fire") {
     anim = "die4";
+  } else if (type == "Crash") {
+    // Held against a face: the smack into the wall, with its thud.
+    anim = "die2";
+    if (!deadClips.empty()) PlaySound(deadClips[0]);
   } else if (type == "StoneColumn" || type == "Cliff") {
     anim = vp::Random::value() <= 0.5f ? "die2" : "die3";
     if (!deadClips.empty()) PlaySound(deadClips[0]);

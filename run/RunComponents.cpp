@@ -5,7 +5,9 @@
 #include "run/ButtonController.h"
 #include "run/ButtonUseItem.h"
 #include "run/InputManager.h"
+#include "run/OffscreenMarker.h"
 #include "run/PlayerController.h"
+#include "run/PortraitNotice.h"
 #include "world/AnimationControl.h"
 
 void RegisterRunComponents() {
@@ -15,4 +17,6 @@ void RegisterRunComponents() {
   vp::ComponentRegistry::Register<ButtonClone>("ButtonClone");
   vp::ComponentRegistry::Register<ButtonUseItem>("ButtonUseItem");
   vp::ComponentRegistry::Register<AnimationControl>("AnimationControl");
+  vp::ComponentRegistry::Register<OffscreenMarker>("OffscreenMarker");
+  vp::ComponentRegistry::Register<PortraitNotice>("PortraitNotice");
 }

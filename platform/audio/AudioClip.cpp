@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -25,25 +27,49 @@ struct Header {
   float length = 0;
   int frequency = 0;
   int channels = 0;
+  std::vector<float> peaks;  // 16-bit PCM only
 };
+
+// The largest |sample| per block of AudioClip::kPeakBlock seconds, as a share of full scale.
+std::vector<float> BlockPeaks(const unsigned char* data, size_t bytes, int channels, int frequency) {
+  std::vector<float> out;
+  size_t frame = static_cast<size_t>(channels) * 2;
+  auto perBlock = static_cast<size_t>(static_cast<float>(frequency) * AudioClip::kPeakBlock);
+  if (frame == 0 || perBlock == 0) return out;
+  size_t frames = bytes / frame;
+  for (size_t start = 0; start < frames; start += perBlock) {
+    int top = 0;
+    size_t end = std::min(frames, start + perBlock);
+    for (size_t i = start * frame; i < end * frame; i += 2) {
+      int v = static_cast<int16_t>(Le16(data + i));
+      top = std::max(top, v < 0 ? -v : v);
+    }
+    out.push_back(static_cast<float>(top) / 32768.0f);
+  }
+  return out;
+}
 
 bool ReadWav(std::string_view b, Header& h) {
   auto* p = reinterpret_cast<const unsigned char*>(b.data());
   if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return false;
-  int blockAlign = 0;
+  int blockAlign = 0, bits = 0, format = 0;
   for (size_t at = 12; at + 8 <= b.size();) {
     std::string_view id = b.substr(at, 4);
     uint32_t size = Le32(p + at + 4);
     size_t body = at + 8;
     if (id == "fmt " && body + 16 <= b.size()) {
+      format = Le16(p + body);
       h.channels = Le16(p + body + 2);
       h.frequency = static_cast<int>(Le32(p + body + 4));
       blockAlign = Le16(p + body + 12);
+      bits = Le16(p + body + 14);
     } else if (id == "data") {
       if (h.frequency <= 0 || blockAlign <= 0) return false;
       size_t bytes = std::min<size_t>(size, b.size() - body);  // a truncated file plays what it has
       h.length =
           static_cast<float>(bytes / static_cast<size_t>(blockAlign)) / static_cast<float>(h.frequency);
+      if (format == 1 && bits == 16 && h.channels > 0)
+        h.peaks = BlockPeaks(p + body, bytes, h.channels, h.frequency);
       return true;
     }
     at = body + size + (size & 1);
@@ -86,7 +112,25 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& name, const st
   }
   auto clip = std::make_shared<AudioClip>(name, h.length, h.frequency, h.channels);
   clip->file_ = file;
+  clip->peaks_ = std::move(h.peaks);
   return clip;
+}
+
+float AudioClip::PeakFrom(float seconds, float span) const {
+  if (peaks_.empty()) return 1;
+  auto block = [](float t) { return static_cast<long>(std::floor(t / kPeakBlock)); };
+  long first = std::max(0L, block(seconds)), last = block(seconds + span);
+  auto n = static_cast<long>(peaks_.size());
+  float top = 0;
+  for (long i = first; i <= last && i < n; ++i) top = std::max(top, peaks_[static_cast<size_t>(i)]);
+  return top;
+}
+
+float AudioClip::peak() const {
+  if (peaks_.empty()) return 1;
+  float top = 0;
+  for (float v : peaks_) top = std::max(top, v);
+  return top;
 }
 
 bool AudioClip::Decode() {

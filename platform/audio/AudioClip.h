@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 
@@ -34,6 +35,15 @@ class AudioClip {
   const std::filesystem::path& file() const { return file_; }
   Mix_Chunk* chunk() const { return chunk_; }
 
+  // How loud the sound gets (0..1 of full scale) from `seconds` in, over the next `span`
+  // seconds: the largest sample there, read from 16-bit PCM WAV data in blocks of kPeakBlock
+  // seconds. Unknown (an OGG file, another sample format, a clip made in code): 1.
+  static constexpr float kPeakBlock = 0.05f;
+  float PeakFrom(float seconds, float span) const;
+  float peak() const;
+  // One entry per kPeakBlock seconds (tests and clips made in code).
+  void SetPeaks(std::vector<float> blocks) { peaks_ = std::move(blocks); }
+
  private:
   std::string name_;
   float length_;
@@ -42,6 +52,7 @@ class AudioClip {
   std::filesystem::path file_;
   Mix_Chunk* chunk_ = nullptr;
   bool decodeTried_ = false;
+  std::vector<float> peaks_;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

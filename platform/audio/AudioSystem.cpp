@@ -98,6 +98,18 @@ int AudioSystem::FreeChannel() {
 
 int AudioSystem::Start(const AudioClipPtr& clip, AudioSource* source, bool oneShot, float volumeScale) {
   if (!clip) return 0;
+  if (oneShot) {
+    int same = 0;
+    for (const Voice& o : voices_) same += (o.oneShot && o.clip == clip) ? 1 : 0;
+    for (size_t i = 0; i < voices_.size() && same >= kMaxVoicesPerClip;)
+      if (voices_[i].oneShot && voices_[i].clip == clip) {
+        Release(voices_[i]);
+        voices_.erase(voices_.begin() + static_cast<long>(i));
+        --same;
+      } else {
+        ++i;
+      }
+  }
   Voice v;
   v.id = nextVoice_++;
   v.clip = clip;
@@ -105,26 +117,29 @@ int AudioSystem::Start(const AudioClipPtr& clip, AudioSource* source, bool oneSh
   v.hasSource = source != nullptr;
   v.oneShot = oneShot;
   v.volumeScale = volumeScale;
+  voices_.push_back(std::move(v));
+  Voice& added = voices_.back();
   if (deviceOpen_ && clip->Decode()) {
+    // The others make room first, so no mixer callback sees the new sound on top of them.
+    PushVolumes();
     int ch = FreeChannel();
-    if (Mix_PlayChannel(ch, clip->chunk(), Loops(v) ? -1 : 0) == ch) {
+    Mix_Volume(ch, ChannelVolume(added, MixGain()));
+    if (Mix_PlayChannel(ch, clip->chunk(), Loops(added) ? -1 : 0) == ch) {
       channelBusy_[static_cast<size_t>(ch)] = true;
-      v.channel = ch;
-      Mix_Volume(ch, static_cast<int>(std::lround(Volume(v) * MIX_MAX_VOLUME)));
+      added.channel = ch;
       if (listenerPause) Mix_Pause(ch);
     } else {
       Log::Error("audio: cannot play ", clip->name(), ": ", Mix_GetError());
     }
   }
-  voices_.push_back(std::move(v));
-  return voices_.back().id;
+  return added.id;
 }
 
 int AudioSystem::StartAt(const AudioClipPtr& clip, Vec2 position, float volume) {
   int id = Start(clip, nullptr, true, volume);
   if (Voice* v = Get(id)) {
     v->point = position;
-    if (v->channel >= 0) Mix_Volume(v->channel, static_cast<int>(std::lround(Volume(*v) * MIX_MAX_VOLUME)));
+    PushVolumes();
   }
   return id;
 }
@@ -133,9 +148,44 @@ int AudioSystem::StartFlat(const AudioClipPtr& clip, float volume) {
   int id = Start(clip, nullptr, true, volume);
   if (Voice* v = Get(id)) {
     v->atPoint = false;
-    if (v->channel >= 0) Mix_Volume(v->channel, static_cast<int>(std::lround(Volume(*v) * MIX_MAX_VOLUME)));
+    PushVolumes();
   }
   return id;
+}
+
+float AudioSystem::PeakAhead(const Voice& v) const {
+  // The mixer runs a buffer or two ahead of the frame clock: look a little behind and ahead.
+  constexpr float kBehind = 0.05f, kAhead = 0.15f;
+  float from = std::max(0.0f, v.time - kBehind), span = kBehind + kAhead;
+  float p = v.clip->PeakFrom(from, span);
+  float len = v.clip->length();
+  if (Loops(v) && len > 0 && from + span > len) p = std::max(p, v.clip->PeakFrom(0, from + span - len));
+  return p;
+}
+
+float AudioSystem::MixPeak() const {
+  if (listenerPause) return 0;
+  float sum = 0;
+  for (const Voice& v : voices_)
+    if (!v.paused) sum += Volume(v) * PeakAhead(v);
+  return sum;
+}
+
+float AudioSystem::MixGain() const {
+  float peak = MixPeak();
+  return peak > kMixCeiling ? kMixCeiling / peak : 1.0f;
+}
+
+int AudioSystem::ChannelVolume(const Voice& v, float gain) const {
+  // Rounded down: a step up could take the sum past the ceiling.
+  return static_cast<int>(std::floor(Volume(v) * gain * MIX_MAX_VOLUME));
+}
+
+void AudioSystem::PushVolumes() {
+  if (!deviceOpen_) return;
+  float gain = MixGain();
+  for (Voice& v : voices_)
+    if (v.channel >= 0) Mix_Volume(v.channel, ChannelVolume(v, gain));
 }
 
 void AudioSystem::Release(Voice& v) {
@@ -318,8 +368,7 @@ void AudioSystem::LateUpdate() {
           Mix_Resume(v.channel);
       }
   }
-  for (Voice& v : voices_)
-    if (v.channel >= 0) Mix_Volume(v.channel, static_cast<int>(std::lround(Volume(v) * MIX_MAX_VOLUME)));
+  PushVolumes();
 }
 
 }  // namespace vp

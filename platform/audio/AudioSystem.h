@@ -65,6 +65,17 @@ class AudioSystem : public EngineSystem {
   void AddListener(AudioListener* l);
   void RemoveListener(AudioListener* l);
 
+  // Headroom: the mixer sums its channels and clips past full scale, so every channel is scaled
+  // by MixGain(), which keeps the loudest the playing sounds can get over the next moments
+  // (each one's volume times its clip's peak there) under kMixCeiling. And one clip plays at
+  // most kMaxVoicesPerClip times at once (a stack of banana chimes): a new one-shot over the
+  // limit stops the oldest of its clip.
+  static constexpr float kMixCeiling = 0.89f;
+  static constexpr int kMaxVoicesPerClip = 3;
+  float MixGain() const;
+  // The bound MixGain() works from: the sum of volume x peak of the sounds playing now.
+  float MixPeak() const;
+
   float listenerVolume = 1;
   bool listenerMute = false;
   bool listenerPause = false;
@@ -90,6 +101,9 @@ class AudioSystem : public EngineSystem {
   PlayingSound Describe(const Voice& v) const;
   void Release(Voice& v);
   int FreeChannel();
+  float PeakAhead(const Voice& v) const;
+  void PushVolumes();
+  int ChannelVolume(const Voice& v, float gain) const;
 
   std::unordered_map<std::string, AudioClipPtr> cache_;  // null: missing (logged once)
   std::vector<Voice> voices_;

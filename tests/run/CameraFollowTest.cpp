@@ -4,6 +4,7 @@
 
 #include "RunFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "run/CameraFollow.h"
 #include "run/GroundController.h"
 
@@ -36,6 +37,8 @@ class CameraFollowTest : public RunFixture {
 
 TEST_F(CameraFollowTest, SettlesAheadOfTheMonkeyOverAboutASecond) {
   BuildWorld();
+  monkey->playerStates = PlayerStates::Dead;  // standing still, not waiting for the start
+  camGo->transform().SetPosition({0, 3});
   float monkeyX = monkey->transform().position().x;
   Seconds(1);
   // A critically damped follow with a 1 s smoothing covers about 59 % of a jump in one second.
@@ -60,6 +63,46 @@ TEST_F(CameraFollowTest, ARunningMonkeyKeepsItsPlaceOnScreenAtAnySpeed) {
     monkey->playerStates = PlayerStates::Run;
     Seconds(8);
     EXPECT_NEAR(camX() - monkey->transform().position().x, 10, 0.3f);
+  }
+}
+
+// While the "Ready?" panel is up the monkey stands in Idle: the camera is on its mark from the
+// first step, so the monkey does not drift back across the screen before the run.
+TEST_F(CameraFollowTest, WhileTheMonkeyWaitsForTheStartTheCameraIsAlreadyOnItsMark) {
+  BuildWorld();
+  EXPECT_NEAR(camX(), monkey->transform().position().x + 10, 0.01f);
+  float x = camX();
+  Seconds(2);
+  EXPECT_FLOAT_EQ(camX(), x) << "no pan while waiting";
+}
+
+// The window's shape: the view never gets narrower than minViewWidth (it zooms out instead), the
+// ground line keeps its share of the height and the monkey its distance from the left edge.
+TEST_F(CameraFollowTest, FramingHoldsTheGroundLineAndTheMonkeysPlaceAtEveryShape) {
+  struct Case {
+    int w, h;
+    float size;  // expected orthographic size
+  };
+  const Case cases[] = {{1920, 1080, 5.5f}, {1024, 768, 6.6f}, {1600, 720, 5.5f}, {2520, 1080, 5.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    TearDown();
+    SetUp();
+    engine().System<vp::RenderSystem>()->SetResolution(c.w, c.h);
+    Build(0, -20, 200, false);
+    camGo = engine().CreateGameObject("Camera");
+    auto* cam = camGo->AddComponent<vp::Camera>();
+    cam->orthographicSize = 5.5f;
+    follow = camGo->AddComponent<CameraFollow>();
+    follow->minViewWidth = 17.6f;
+    follow->groundFromBottom = 0.32f;
+    follow->monkeyFromLeft = 3.8f;
+    Begin(false);
+    EXPECT_NEAR(cam->orthographicSize, c.size, 0.01f);
+    vp::Rect view = cam->visibleWorldRect();
+    EXPECT_GE(view.w, 17.6f - 0.01f);
+    EXPECT_NEAR((0 - view.y) / view.h, 0.32f, 0.001f) << "ground line";
+    EXPECT_NEAR(monkey->transform().position().x - view.x, 3.8f, 0.01f) << "the monkey from the left edge";
   }
 }
 

@@ -88,6 +88,7 @@ TEST_F(DeathTest, AnimationSoundAndDrawingOrderByCause) {
       {"Fire", {"die4"}, false, 2},         {"StoneColumn", {"die2", "die3"}, true, 2},
       {"Cliff", {"die2", "die3"}, true, 2}, {"", {"die1"}, false, 2},
       {"River", {"die1"}, false, -7},       {"Wave", {"die1"}, false, 2},
+      {"Crash", {"die2"}, true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -146,6 +147,67 @@ TEST_F(DeathTest, RevivalOverWaterSurfsAndOverGroundRuns) {
       traced = traced || vp::Json::parse(line).value("event", "") == "revive";
     EXPECT_TRUE(traced);
   }
+}
+
+// A runner held against a face it cannot climb crashes after a second of no progress and the
+// page opens the revive offer; standing still on purpose, being slowed or a pause is no crash.
+TEST_F(DeathTest, HeldAgainstAFaceForASecondCrashesIntoTheReviveOffer) {
+  struct Case {
+    const char* what;
+    bool wall;
+    bool run;
+    float timeScale;
+    bool crashes;
+  };
+  const Case cases[] = {
+      {"running into a wall", true, true, 1, true},
+      {"standing in Idle at the wall (Ready?)", true, false, 1, false},
+      {"paused against the wall", true, true, 0, false},
+      {"running on open ground", false, true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Build();
+    renderer = skeleton->gameObject()->AddComponent<vp::SkeletonRenderer>();
+    if (c.wall) Box("Wall", {2.5f, 2}, {1, 4});
+    Begin(c.run);
+    if (c.run) Land();
+    StepUntil([&] { return !c.wall || monkey->heldAgainstFaceTime() > 0; }, 2);
+    vp::Time::SetTimeScale(c.timeScale);
+    Seconds(0.9);
+    EXPECT_NE(monkey->playerStates, PlayerStates::Dead) << "not before a second has passed";
+    Seconds(2.5);
+    EXPECT_EQ(monkey->playerStates == PlayerStates::Dead, c.crashes);
+    EXPECT_EQ(page->deaths(), c.crashes ? 1 : 0) << "the revive offer comes up";
+    if (c.crashes) {
+      EXPECT_EQ(anim->current(), "die2");
+      EXPECT_LT(monkey->transform().position().x, 2) << "it stayed at the face";
+    }
+  }
+}
+
+// A slowdown that still lets the monkey creep forward, and a jump up the face, are progress.
+TEST_F(DeathTest, SlowProgressAndClimbingAFaceAreNoCrash) {
+  BuildAndRun();
+  monkey->CutRate(-4, 5);  // 1 m/s left of the run speed
+  Seconds(3);
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Run);
+  EXPECT_GT(monkey->transform().position().x, 2.5f);
+
+  TearDown();
+  SetUp();
+  Build();
+  // A step 1.5 m high: held at its face, the player jumps onto it before the second is up.
+  Box("Step", {6.5f, 0.75f}, {5, 1.5f});
+  Begin();
+  Land();
+  ASSERT_TRUE(StepUntil([&] { return monkey->heldAgainstFaceTime() > 0.5f; }, 3));
+  monkey->Jump();
+  Seconds(2);
+  EXPECT_NE(monkey->playerStates, PlayerStates::Dead);
+  EXPECT_GT(monkey->transform().position().x, 6);
 }
 
 }  // namespace

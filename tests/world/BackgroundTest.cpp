@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -193,7 +194,7 @@ TEST_F(BackgroundTest, LayersFollowTheCameraAtTheirOwnFactor) {
   } cases[] = {{0.1f}, {0.2f}, {0.3f}};
   std::vector<BGPrallax*> layers;
   for (const Case& c : cases) layers.push_back(Layer({{"parallax", c.parallax}, {"followCamera", true}}));
-  layers[0]->transform().SetPosition({0, 2.4f});
+  layers[0]->transform().SetPosition({0, 1.2f});  // still covering the view above and below
   Step();
   for (float camX : {0.0f, 6.0f, 12.0f, 100.0f}) {
     camGo->transform().SetPosition({camX, 1});
@@ -206,7 +207,39 @@ TEST_F(BackgroundTest, LayersFollowTheCameraAtTheirOwnFactor) {
       EXPECT_NEAR(off, want, 1e-4);
       EXPECT_FLOAT_EQ(layers[i]->transform().position().x, camX);  // stays in view
     }
-    EXPECT_FLOAT_EQ(layers[0]->transform().position().y, 2.4f);  // height kept
+    EXPECT_FLOAT_EQ(layers[0]->transform().position().y, 1.2f);  // height kept
+  }
+}
+
+// Every window shape is covered edge to edge: a wide one repeats more of the texture, a tall view
+// scales the picture up, and the picture keeps its proportions (one repeat is twice as wide as
+// the layer is high, as drawn).
+TEST_F(BackgroundTest, LayersCoverTheWholeViewAtEveryShapeWithoutStretching) {
+  struct Case {
+    int w, h;
+    float size;
+  } cases[] = {
+      {1920, 1080, 5.5f}, {1024, 768, 6.6f}, {1600, 720, 5.5f}, {2520, 1080, 5.5f}, {1280, 400, 5.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    TearDown();
+    SetUp();
+    engine().System<vp::RenderSystem>()->SetResolution(c.w, c.h);
+    vp::GameObject* camGo = engine().CreateGameObject("Camera");
+    auto* cam = camGo->AddComponent<vp::Camera>();
+    cam->orthographicSize = c.size;
+    camGo->transform().SetPosition({40, c.size * 0.36f});  // ground line at 0.32 of the height
+    BGPrallax* layer = Layer({{"parallax", 0.1}, {"followCamera", true}});
+    layer->transform().SetPosition({0, 3.0f});  // a layer hung higher than the camera
+    Step(2);
+    auto* m = layer->GetComponent<vp::MeshRenderer>();
+    vp::Rect view = cam->visibleWorldRect();
+    float y = layer->transform().position().y;
+    EXPECT_GE(m->size.x, view.w);
+    EXPECT_LE(y - m->size.y / 2, view.y) << "bottom edge covered";
+    EXPECT_GE(y + m->size.y / 2, view.y + view.h) << "top edge covered";
+    EXPECT_GE(m->size.y, 12.0f) << "never smaller than drawn";
+    EXPECT_NEAR(m->size.x / m->material.mainTextureScale.x / m->size.y, 2.0f, 1e-3) << "not stretched";
   }
 }
 

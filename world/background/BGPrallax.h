@@ -3,13 +3,16 @@
 // on the chosen axes and wraps back to 0 past +-1 (the menu-style drift, stopped by the play
 // page at the run's start). On top of that, with followCamera the layer stays centred on the
 // camera and its texture slides by `parallax` of the camera's travel, so far layers (small
-// factors) move slower than near ones.
+// factors) move slower than near ones, and it grows to cover the camera's whole view (wider
+// windows repeat more of the texture; a taller view scales the picture up, never stretching it).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace vp {
 struct Material;
-}
+class Camera;
+class MeshRenderer;
+}  // namespace vp
 
 class BGPrallax : public vp::Component {
  public:
@@ -31,8 +34,11 @@ class BGPrallax : public vp::Component {
 
  private:
   void Apply();
+  void CoverView(const vp::Camera& cam);
 
   vp::Material* material = nullptr;
+  vp::MeshRenderer* mesh_ = nullptr;
+  vp::Vec2 baseSize_, baseScale_;
   float repeatsPerUnit_ = 0;
   vp::Vec2 baseOffset_, drift_;
   float startY_ = 0;

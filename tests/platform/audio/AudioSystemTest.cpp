@@ -32,8 +32,8 @@ void Put16(std::string& s, uint16_t v) {
   s += static_cast<char>(v >> 8);
 }
 
-// A mono 16-bit PCM WAV of `seconds` of a quiet tone.
-std::string Wav(double seconds, int rate = 8000) {
+// A mono 16-bit PCM WAV of `seconds` of a tone (a quiet one by default).
+std::string Wav(double seconds, int rate = 8000, double amplitude = 1000) {
   uint32_t frames = static_cast<uint32_t>(std::lround(seconds * rate));
   std::string s = "RIFF";
   Put32(s, 36 + frames * 2);
@@ -48,7 +48,7 @@ std::string Wav(double seconds, int rate = 8000) {
   s += "data";
   Put32(s, frames * 2);
   for (uint32_t i = 0; i < frames; ++i)
-    Put16(s, static_cast<uint16_t>(std::lround(1000 * std::sin(i * 0.3))));
+    Put16(s, static_cast<uint16_t>(std::lround(amplitude * std::sin(i * 0.3))));
   return s;
 }
 
@@ -91,6 +91,8 @@ class AudioTest : public ::testing::Test {
     Write("Music/loop.wav", Wav(1.0));
     Write("Music/theme.ogg", OggHeaders(22050, 44100));
     Write("Sounds/broken.wav", "RIFF....WAVEjunk");
+    Write("Sounds/chime.wav", Wav(0.6, 8000, 29000));  // peaks at 0.885 of full scale
+    Write("Music/loud.wav", Wav(2.0, 8000, 29000));
     oldSink_ = Log::SetSink([this](LogLevel l, std::string_view line) {
       if (l == LogLevel::Error) errors_.emplace_back(line);
     });
@@ -385,4 +387,49 @@ TEST_F(AudioTest, WithADeviceTheMixerChannelsFollowTheState) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   audio().CloseDevice();
   EXPECT_FALSE(audio().deviceOpen());
+}
+
+// A stack of chimes over loud music: one clip plays at most three times at once (the oldest
+// goes), and the channels' volumes keep the sum of what can sound together under the ceiling.
+TEST_F(AudioTest, StackedOneShotsKeepAVoiceLimitAndHeadroom) {
+  auto chime = Audio::LoadClip("Sounds/chime");
+  ASSERT_TRUE(chime);
+  EXPECT_NEAR(chime->peak(), 29000.0 / 32768, 1e-3) << "read from the samples";
+  EXPECT_FLOAT_EQ(Audio::LoadClip("Music/theme")->peak(), 1) << "unknown for OGG: assume full scale";
+  AudioSource* music = Source("Music/loud", {}, true);
+  music->spatial = false;
+  music->Play();
+  AudioSource* fx = Source("Sounds/chime");
+  fx->spatial = false;
+  std::vector<int> live;
+  for (int i = 0; i < 10; ++i) {
+    fx->PlayOneShot(chime, 1);
+    engine().Step(0.05);
+    int chimes = 0;
+    for (const auto& p : audio().Playing()) chimes += p.clip == "Sounds/chime" ? 1 : 0;
+    EXPECT_LE(chimes, AudioSystem::kMaxVoicesPerClip) << "after chime " << i;
+    EXPECT_LE(audio().MixPeak() * audio().MixGain(), AudioSystem::kMixCeiling + 1e-5) << "after chime " << i;
+  }
+  EXPECT_LT(audio().MixGain(), 1) << "three chimes and the music together need the headroom";
+  music->Stop();
+  Seconds(1);
+  EXPECT_FLOAT_EQ(audio().MixGain(), 1) << "once they have died away the mix is back at full level";
+
+  // With a device the channel volumes carry the gain (rounded down, never past the ceiling).
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!audio().OpenDevice()) GTEST_SKIP() << "no SDL audio driver";
+  chime = Audio::LoadClip("Sounds/chime");
+  ASSERT_TRUE(chime->Decode());
+  music->clip = Audio::LoadClip("Music/loud");
+  music->Play();
+  for (int i = 0; i < 4; ++i) fx->PlayOneShot(chime, 1);
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(Mix_Playing(-1), 1 + AudioSystem::kMaxVoicesPerClip);
+  float sum = 0;
+  for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+    if (Mix_Playing(ch)) sum += static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME * chime->peak();
+  EXPECT_LE(sum, AudioSystem::kMixCeiling);
+  music->Stop();
+  fx->Stop();
+  audio().CloseDevice();
 }
