@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/DataManager.h"
-#include "core/Language.h"
 #include "core/Modules.h"
 #include "core/SaveLoad.h"
 #include "platform/core/Fields.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/BananaWallet.h"
+#include "play/BoxText.h"
 #include "play/PagePlay.h"
 #include "run/PlayerController.h"
 #include "services/FirebaseManager.h"
@@ -93,7 +93,7 @@ void BoxSaveMe::Tick(float realDelta) {
 
 void BoxSaveMe::ShowMessage(const std::string& key) {
   if (!txtMessage) return;
-  txtMessage->text = Language::GetKey(key);
+  txtMessage->text = BoxText::Get(key);
   txtMessage->gameObject()->SetActive(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/DataManager.h"
 #include "core/LabelLanguages.h"
-#include "core/Language.h"
 #include "core/Modules.h"
 #include "core/SaveLoad.h"
 #include "core/SencesName.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/BananaWallet.h"
+#include "play/BoxText.h"
 #include "play/EndFormSteps.h"
 #include "play/PagePlay.h"
 #include "services/FirebaseManager.h"
@@ -47,7 +47,8 @@ constexpr vp::Color kCannotBuy{116 / 255.0f, 116 / 255.0f, 166 / 255.0f, 1};
 void MiniShopItem::Serialize(vp::Fields& f) {
   f("txtName", txtName)("txtDesc", txtDesc)("txtNumberHaving", txtNumberHaving)(
       "txtTotalPrice", txtTotalPrice)("txtMessage", txtMessage)("btnExit", btnExit)("btnBuy", btnBuy)(
-      "btnIncre", btnIncre)("btnDes", btnDes)("imgItem", imgItem)("handTutorial", handTutorial);
+      "btnIncre", btnIncre)("btnDes", btnDes)("imgItem", imgItem)("handTutorial", handTutorial)("spriteItems",
+                                                                                                spriteItems);
 }
 
 void MiniShopItem::Awake() {
@@ -73,7 +74,8 @@ void MiniShopItem::CallStart(TypeItemBuy type) {
   type_ = type;
   megaSale_ = Modules::megaSale ? 2 : 1;
   if (Shop_Item* r = record()) {
-    if (imgItem) imgItem->sprite = vp::SpriteRef(r->image);
+    size_t t = static_cast<size_t>(type);
+    if (imgItem) imgItem->sprite = vp::SpriteRef(t < spriteItems.size() ? spriteItems[t] : r->image);
     if (LabelLanguages* n = txtName.Get()) n->KEY = r->name, n->SetText();
     if (LabelLanguages* d = txtDesc.Get()) d->KEY = r->Desc, d->SetText();
   }
@@ -122,7 +124,7 @@ void MiniShopItem::ActionBuy() {
       });
   if (!ok) {
     if (txtMessage) {
-      txtMessage->text = Language::GetKey("SAVE_FAILED_NOTHING_TAKEN");
+      txtMessage->text = BoxText::Get("SAVE_FAILED_NOTHING_TAKEN");
       txtMessage->gameObject()->SetActive(true);
     }
     return;

@@ -3,6 +3,7 @@
 // buy it with bananas (200 each, half with the mega sale); the items go straight into the saved
 // counts. A purchase the store cannot save takes nothing.
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
 #include "platform/core/Component.h"
@@ -24,6 +25,8 @@ class MiniShopItem : public vp::Component {
   vp::Handle<vp::GameObject> btnExit, btnBuy, btnIncre, btnDes;
   vp::Handle<vp::Image> imgItem;
   vp::Handle<vp::GameObject> handTutorial;
+  // The item pictures by TypeItemBuy, used over the catalogue's image names (which have no art yet).
+  std::vector<std::string> spriteItems;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;

@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "play/BoxPause.h"
 #include "play/BoxSaveMe.h"
+#include "play/BoxText.h"
 #include "play/DefaultButton.h"
 #include "play/FormEndlessComplete.h"
 #include "play/FormLevelComplete.h"
@@ -37,6 +38,7 @@ void RegisterPlayComponents() {
   ComponentRegistry::Register<FormEndlessComplete>("FormEndlessComplete");
   ComponentRegistry::Register<MiniShopItem>("MiniShopItem");
   ComponentRegistry::Register<DefaultButton>("DefaultButton");
+  ComponentRegistry::Register<BoxText>("BoxText");
   ComponentRegistry::Register<MissionOnGame>("MissionOnGame");
   ComponentRegistry::Register<MissionEndGame>("MissionEndGame");
   ComponentRegistry::Register<PopupUnlockNewObject>("PopupUnlockNewObject");

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
@@ -183,7 +184,11 @@ void Autopilot::HandleBoxes() {
       vp::Trace::Event("bot", {{"end", true}});
     }
     // The process may end once the screen has banked the run (the stars take their time).
-    if (quitAtEnd && now - endSeen_ >= boxDelay && page->EndScreenBanked()) vp::Engine::Get().RequestQuit();
+    // An input script still playing (clicks on the end screen) keeps the run going.
+    auto* script = vp::Engine::Get().FindSystem<vp::InputScriptPlayer>();
+    bool scriptDone = !script || !script->loaded() || script->done();
+    if (quitAtEnd && now - endSeen_ >= boxDelay && page->EndScreenBanked() && scriptDone)
+      vp::Engine::Get().RequestQuit();
     return;
   }
   const vp::Handle<vp::GameObject>* box = nullptr;

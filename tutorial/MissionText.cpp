@@ -1,7 +1,7 @@
 #include "tutorial/MissionText.h"
 
-#include "core/Language.h"
 #include "core/Modules.h"
+#include "play/BoxText.h"
 
 const char* MissionText::Verb(MISSION_TYPE type) {
   int t = static_cast<int>(type);
@@ -20,6 +20,5 @@ const char* MissionText::Verb(MISSION_TYPE type) {
 std::string MissionText::Describe(MISSION_TYPE type, int numberNeed) {
   size_t t = static_cast<size_t>(type);
   if (type == MISSION_TYPE::None || t >= Modules::missionName.size()) return "";
-  return Language::GetKey(Verb(type)) + std::to_string(numberNeed) + " " +
-         Language::GetKey(Modules::missionName[t]);
+  return BoxText::Get(Verb(type)) + std::to_string(numberNeed) + " " + BoxText::Get(Modules::missionName[t]);
 }

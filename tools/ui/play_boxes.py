@@ -3,7 +3,8 @@
 
 The prefabs are the sources a designer edits; this script laid them out once on the canvas's
 1920x1080 reference and can be rerun to redesign them (it overwrites the files it names).
-Texts are keys of LanguagesVersion2 (a LabelLanguages on the text) so both languages fit.
+Texts are keys of LanguagesVersion2 (a BoxText on the text, in the player's language); the
+fields the game names as LabelLanguages keep that component.
 """
 import json
 import os
@@ -52,13 +53,14 @@ def text(name, value, pos, size, font=40, color=CREAM, align="MiddleCenter", key
     comps = [rt(pos, size), {"type": "Text", "text": value, "fontSize": font, "alignment": align,
                              "color": color, "outlineWidth": outline, "wrap": wrap}]
     if key:
-        comps.append({"type": "LabelLanguages", "KEY": key})
+        comps.append({"type": "BoxText", "KEY": key})
     return node(name, comps, active=active, id=id)
 
 
 def button(name, pos, size, label=None, key=None, icon=None, font=44, sprite="ui/pill",
            children=None, active=True, color=None):
-    kids = []
+    # Extra children first: a store button's badge is its first child.
+    kids = list(children or [])
     if icon:
         kids.append(node("Icon", [rt((-size[0] / 2 + size[1] * 0.55, 0), (size[1] * 0.62, size[1] * 0.62)),
                                   img(icon, preserveAspect=True)]))
@@ -66,7 +68,6 @@ def button(name, pos, size, label=None, key=None, icon=None, font=44, sprite="ui
         off = size[1] * 0.28 if icon else 0
         kids.append(text("Text", label, (off, 0), (size[0] - 40 - 2 * off, size[1] - 16), font, key=key,
                          wrap=False))
-    kids += children or []
     return node(name, [rt(pos, size), img(sprite, color, raycast=True), {"type": "Button"}], kids,
                 active=active, id=name)
 
@@ -140,8 +141,8 @@ def box_save_me():
 
 def pause_group(name, endless):
     msg = lambda m: [{"type": "Button", "onClickMessages": [{"target": "@BoxPause", "message": m}]}]
-    def b(n, pos, key, label, m, icon):
-        return node(n, [rt(pos, (560, 120)), img("ui/pill", raycast=True)] + msg(m), [
+    def b(n, pos, key, label, m, icon, sprite="ui/pill"):
+        return node(n, [rt(pos, (560, 120)), img(sprite, raycast=True)] + msg(m), [
             node("Icon", [rt((-205, 0), (76, 76)), img(icon, preserveAspect=True)]),
             text("Text", label, (40, 0), (440, 100), 44, key=key, wrap=False)], id=n)
     second = (b("BtnSaveLeave", (0, -60), "PAUSE_SAVE_LEAVE", "Keep metres & leave", "ButReplaySaveClick",
@@ -150,7 +151,7 @@ def pause_group(name, endless):
     return node(name, [rt((0, 0), (960, 720)), img("ui/board", raycast=True)], [
         text("Title", "Paused", (0, 250), (860, 110), 72, key="PAUSE_TITLE", outline=5, wrap=False),
         b("BtnResume" + ("Endless" if endless else ""), (0, 90), "PAUSE_RESUME", "Resume", "ButResumeClick",
-          "ui/icon_play"),
+          "ui/icon_play", "ui/pill_green"),
         second,
         b("BtnQuit" + ("Endless" if endless else ""), (0, -210), "PAUSE_QUIT", "Quit", "ButQuitClick",
           "ui/icon_home")], active=not endless)
@@ -184,7 +185,8 @@ def form_level_complete():
         node("Missions", [rt((0, -100), (840, 340))], [mission_end_row(i) for i in range(3)]),
         button("BtnStore", (-380, -380), (340, 120), "Shop", key="FORM_SHOP", icon="ui/icon_shop", font=40,
                children=[node("Badge", [rt((150, 45), (56, 56)), img("hud/badge_add")], active=False)]),
-        button("BtnChapter", (0, -380), (340, 120), "Next", key="FORM_NEXT", icon="ui/icon_play", font=40),
+        button("BtnChapter", (0, -380), (340, 120), "Next", key="FORM_NEXT", icon="ui/icon_play", font=40,
+               sprite="ui/pill_green"),
         button("BtnHome", (380, -380), (340, 120), "Menu", key="FORM_HOME", icon="ui/icon_home", font=40)])]
     comps = dim() + [opener(), {"type": "FormLevelComplete", "containStar": "@CompleteStars",
                                 "txtTotalBanana": "@CompleteBananas", "btnStore": "@BtnStore",
@@ -202,7 +204,8 @@ def form_level_failed():
         text("Note", "The bananas you picked up are yours.", (0, 240), (1040, 60), 34, key="FAILED_NOTE"),
         stars,
         banana_line("Bananas", (0, -20), "FailedBananas"),
-        button("BtnReplay", (-390, -270), (330, 120), "Replay", key="FORM_REPLAY", icon="ui/icon_replay", font=38),
+        button("BtnReplay", (-390, -270), (330, 120), "Replay", key="FORM_REPLAY", icon="ui/icon_replay", font=38,
+               sprite="ui/pill_green"),
         button("BtnShop", (-45, -270), (330, 120), "Shop", key="FORM_SHOP", icon="ui/icon_shop", font=38,
                children=[node("Badge", [rt((150, 45), (56, 56)), img("hud/badge_add")], active=False)]),
         node("BtnChapter", [rt((300, -270), (330, 120)), img("ui/pill", raycast=True),
@@ -229,7 +232,8 @@ def form_endless():
             text("Time", "Time: 0.00 s", (0, 20), (880, 60), 40, wrap=False, id="EndlessTime"),
             banana_line("Bananas", (0, -70), "EndlessBananas")], id="EndlessGet"),
         text("High", "HighScore : 0m", (0, -170), (900, 60), 38, CREAM, wrap=False, id="EndlessHighScore"),
-        button("BtnReplay", (-200, -310), (360, 120), "Replay", key="FORM_REPLAY", icon="ui/icon_replay", font=40),
+        button("BtnReplay", (-200, -310), (360, 120), "Replay", key="FORM_REPLAY", icon="ui/icon_replay", font=40,
+               sprite="ui/pill_green"),
         button("BtnHome", (200, -310), (360, 120), "Menu", key="FORM_HOME", icon="ui/icon_home", font=40)])]
     comps = dim() + [opener(), {"type": "FormEndlessComplete", "containHigh": "@EndlessHigh",
                                 "containGet": "@EndlessGet", "textScore": "@EndlessScore", "textTime": "@EndlessTime",
@@ -259,7 +263,9 @@ def mini_shop():
     comps = dim() + [opener(), {"type": "MiniShopItem", "txtName": "@ShopName", "txtDesc": "@ShopDesc",
                                 "txtNumberHaving": "@ShopNumber", "txtTotalPrice": "@BtnBuy/Text",
                                 "txtMessage": "@ShopMessage", "btnExit": "@BtnExit", "btnBuy": "@BtnBuy",
-                                "btnIncre": "@BtnIncre", "btnDes": "@BtnDes", "imgItem": "@ShopImage"}]
+                                "btnIncre": "@BtnIncre", "btnDes": "@BtnDes", "imgItem": "@ShopImage",
+                                "spriteItems": ["hud/icon_magnet", "hud/icon_x2_banana", "hud/icon_shield",
+                                                "hud/icon_revive"]}]
     return node("MiniShopItem", comps, kids)
 
 
@@ -273,7 +279,7 @@ def popup_unlock():
         node("Icon", [rt((0, 80), (300, 300)), img("rides/boar", preserveAspect=True)], id="UnlockIcon"),
         label("Desc", (0, -120), (1000, 110), 38, "OBJECT_BOAR_DESC", id="UnlockDesc"),
         text("Tip", "", (0, -220), (1000, 80), 32, "#FFE3AE", id="UnlockTip"),
-        node("BtnContinue", [rt((0, -330), (520, 110)), img("ui/pill", raycast=True), {"type": "Button"}],
+        node("BtnContinue", [rt((0, -330), (520, 110)), img("ui/pill_green", raycast=True), {"type": "Button"}],
              [text("Text", "Tap to continue", (0, 0), (480, 90), 40, key="UNLOCK_CONTINUE", wrap=False,
                    id="UnlockContinue")], id="BtnContinue")])]
     comps = dim() + [opener(), {"type": "PopupUnlockNewObject", "iconNewObject": "@UnlockIcon",
@@ -313,7 +319,8 @@ def popup_bonus():
             group("X2Banana", "hud/icon_x2_banana", -270), group("Magnet", "hud/icon_magnet", -90),
             group("Protect", "hud/icon_shield", 90), group("Reborn", "hud/icon_revive", 270)], id="BonusItems"),
         banana_line("Bananas", (0, -220), "BonusBananas"),
-        button("BtnClaim", (0, -340), (400, 110), "Claim", key="MISSION_CLAIM", font=46, active=False)])]
+        button("BtnClaim", (0, -340), (400, 110), "Claim", key="MISSION_CLAIM", font=46, active=False,
+               sprite="ui/pill_green")])]
     comps = dim() + [opener(), {"type": "PopupItemBonus", "skeleton": "@BonusChest", "ObjectBonus": "@BonusItems",
                                 "txtTotalCoins": "@BonusBananas", "btnClaim": "@BtnClaim",
                                 "audioShowItem": "Sounds/win"},
