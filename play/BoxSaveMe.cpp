@@ -19,7 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/BananaWallet.h"
-#include "play/BoxText.h"
+#include "play/LocalText.h"
 #include "play/PagePlay.h"
 #include "run/PlayerController.h"
 #include "services/FirebaseManager.h"
@@ -93,7 +93,7 @@ void BoxSaveMe::Tick(float realDelta) {
 
 void BoxSaveMe::ShowMessage(const std::string& key) {
   if (!txtMessage) return;
-  txtMessage->text = BoxText::Get(key);
+  txtMessage->text = LocalText::Get(key);
   txtMessage->gameObject()->SetActive(true);
 }
 

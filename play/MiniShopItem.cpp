@@ -13,8 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/BananaWallet.h"
-#include "play/BoxText.h"
 #include "play/EndFormSteps.h"
+#include "play/LocalText.h"
 #include "play/PagePlay.h"
 #include "services/FirebaseManager.h"
 
@@ -124,7 +124,7 @@ void MiniShopItem::ActionBuy() {
       });
   if (!ok) {
     if (txtMessage) {
-      txtMessage->text = BoxText::Get("SAVE_FAILED_NOTHING_TAKEN");
+      txtMessage->text = LocalText::Get("SAVE_FAILED_NOTHING_TAKEN");
       txtMessage->gameObject()->SetActive(true);
     }
     return;

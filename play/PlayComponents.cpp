@@ -4,12 +4,12 @@
 #include "platform/core/ComponentRegistry.h"
 #include "play/BoxPause.h"
 #include "play/BoxSaveMe.h"
-#include "play/BoxText.h"
 #include "play/DefaultButton.h"
 #include "play/FormEndlessComplete.h"
 #include "play/FormLevelComplete.h"
 #include "play/FormLevelFailed.h"
 #include "play/GroundPiece.h"
+#include "play/LocalText.h"
 #include "play/MiniShopItem.h"
 #include "play/PagePlay.h"
 #include "play/PlaceholderBox.h"
@@ -38,7 +38,7 @@ void RegisterPlayComponents() {
   ComponentRegistry::Register<FormEndlessComplete>("FormEndlessComplete");
   ComponentRegistry::Register<MiniShopItem>("MiniShopItem");
   ComponentRegistry::Register<DefaultButton>("DefaultButton");
-  ComponentRegistry::Register<BoxText>("BoxText");
+  ComponentRegistry::Register<LocalText>("LocalText");
   ComponentRegistry::Register<MissionOnGame>("MissionOnGame");
   ComponentRegistry::Register<MissionEndGame>("MissionEndGame");
   ComponentRegistry::Register<PopupUnlockNewObject>("PopupUnlockNewObject");

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "play/BoxText.h"
+#include "play/LocalText.h"
 #include "play/PagePlay.h"
 #include "tutorial/MissionText.h"
 #include "tutorial/PopupItemBonus.h"
@@ -59,7 +59,7 @@ void MissionEndGame::Fill() {
   // The mission itself under its state line, so the player sees which one it was.
   std::string what = MissionText::Describe(m->TYPE, m->numberNeed);
   auto line = [&](const char* key) {
-    if (text) text->text = BoxText::Get(key) + (what.empty() ? "" : "\n" + what);
+    if (text) text->text = LocalText::Get(key) + (what.empty() ? "" : "\n" + what);
   };
   switch (m->State) {
     case MISSON_STATE::Rewarded:

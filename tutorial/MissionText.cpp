@@ -1,7 +1,7 @@
 #include "tutorial/MissionText.h"
 
 #include "core/Modules.h"
-#include "play/BoxText.h"
+#include "play/LocalText.h"
 
 const char* MissionText::Verb(MISSION_TYPE type) {
   int t = static_cast<int>(type);
@@ -20,5 +20,6 @@ const char* MissionText::Verb(MISSION_TYPE type) {
 std::string MissionText::Describe(MISSION_TYPE type, int numberNeed) {
   size_t t = static_cast<size_t>(type);
   if (type == MISSION_TYPE::None || t >= Modules::missionName.size()) return "";
-  return BoxText::Get(Verb(type)) + std::to_string(numberNeed) + " " + BoxText::Get(Modules::missionName[t]);
+  return LocalText::Get(Verb(type)) + std::to_string(numberNeed) + " " +
+         LocalText::Get(Modules::missionName[t]);
 }

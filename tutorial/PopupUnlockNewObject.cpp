@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "play/BoxText.h"
+#include "play/LocalText.h"
 #include "play/PagePlay.h"
 
 void PopupUnlockNewObject::Serialize(vp::Fields& f) {
@@ -42,7 +42,7 @@ void PopupUnlockNewObject::CallStart(bool endgame) {
   if (info) {
     size_t t = static_cast<size_t>(info->type);
     if (iconNewObject && t < spriteIcons.size()) iconNewObject->sprite = vp::SpriteRef(spriteIcons[t]);
-    if (txtTipDesc) txtTipDesc->text = BoxText::Get("Tip: ") + BoxText::Get(info->Desc_Tips);
+    if (txtTipDesc) txtTipDesc->text = LocalText::Get("Tip: ") + LocalText::Get(info->Desc_Tips);
   }
   if (txtcontinue) {
     vp::Tweens::Kill(txtcontinue.Get());
@@ -58,7 +58,7 @@ void PopupUnlockNewObject::CallStart(bool endgame) {
     }
     if (LabelLanguages* n = txtNameNewObject.Get()) {
       n->SetEnabled(false);
-      if (n->current_label) n->current_label->text = BoxText::Get("Unlock Object");
+      if (n->current_label) n->current_label->text = LocalText::Get("Unlock Object");
     }
     if (LabelLanguages* d = txtDescNewObject.Get(); d && info) d->KEY = info->Desc_Unlock, d->SetText();
     if (info) info->state = OBJECT_STATE::Unlock;

@@ -104,7 +104,9 @@ TEST_P(RevivePayment, PaysWhatItCanAndNeverGoesNegative) {
   BoxSaveMe* box = Die();
   EXPECT_TRUE(Shown(box->btnBuyCoins) == (std::string(c.shows) == "BtnBuyCoins"));
   EXPECT_TRUE(Shown(box->btnReborn) == (std::string(c.shows) == "BtnReborn"));
-  if (c.reborn > 0) EXPECT_EQ(box->txtReborn->text, "x" + std::to_string(c.reborn));
+  if (c.reborn > 0) {
+    EXPECT_EQ(box->txtReborn->text, "x" + std::to_string(c.reborn));
+  }
   PressIn(page->boxSaveMe, c.shows);
   EXPECT_EQ(Modules::totalCoin, c.bananasAfter);
   EXPECT_EQ(Modules::totalReborn(), c.rebornAfter);
@@ -213,7 +215,9 @@ TEST_P(LevelComplete, BanksOnceAfterTheStarsAndKeepsTheBest) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->txtTotalBanana->text, "x7");
   EXPECT_EQ(Modules::dataLevel[static_cast<size_t>(c.level - 1)], c.bestAfter);
-  if (c.nextAfter != -2) EXPECT_EQ(Modules::dataLevel[static_cast<size_t>(c.level)], c.nextAfter);
+  if (c.nextAfter != -2) {
+    EXPECT_EQ(Modules::dataLevel[static_cast<size_t>(c.level)], c.nextAfter);
+  }
   EXPECT_EQ(SaveLoad::LoadLevelData(), Modules::dataLevel) << "saved";
   // One star per half second, banking half a second after the last.
   for (int shown = 0; shown <= c.stars; ++shown) {
@@ -372,7 +376,9 @@ TEST_P(InRunShop, PricesAndBuys) {
   EXPECT_EQ(Modules::totalMagnet(), c.magnetsAfter);
   EXPECT_EQ(SaveLoad::LoadTotalMagnet(), c.magnetsAfter);
   EXPECT_EQ(Shown(page->Minishop), !c.afford) << "a purchase closes the shop";
-  if (c.afford) EXPECT_EQ(vp::Time::timeScale(), 1);
+  if (c.afford) {
+    EXPECT_EQ(vp::Time::timeScale(), 1);
+  }
   Modules::megaSale = false;
 }
 

@@ -3,7 +3,7 @@
 
 The prefabs are the sources a designer edits; this script laid them out once on the canvas's
 1920x1080 reference and can be rerun to redesign them (it overwrites the files it names).
-Texts are keys of LanguagesVersion2 (a BoxText on the text, in the player's language); the
+Texts are keys of LanguagesVersion2 (a LocalText on the text, in the player's language); the
 fields the game names as LabelLanguages keep that component.
 """
 import json
@@ -53,7 +53,7 @@ def text(name, value, pos, size, font=40, color=CREAM, align="MiddleCenter", key
     comps = [rt(pos, size), {"type": "Text", "text": value, "fontSize": font, "alignment": align,
                              "color": color, "outlineWidth": outline, "wrap": wrap}]
     if key:
-        comps.append({"type": "BoxText", "KEY": key})
+        comps.append({"type": "LocalText", "KEY": key})
     return node(name, comps, active=active, id=id)
 
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 
-class BoxText : public vp::Component {
+class LocalText : public vp::Component {
  public:
   std::string KEY;
 

@@ -1,4 +1,4 @@
-#include "play/BoxText.h"
+#include "play/LocalText.h"
 
 #include <map>
 
@@ -19,21 +19,21 @@ const Language::Dictionary& Dictionary(bool vn) {
 }
 }  // namespace
 
-std::string BoxText::Get(const std::string& key) {
+std::string LocalText::Get(const std::string& key) {
   const Language::Dictionary& d = Dictionary(Modules::codeLanguage == "VN");
   auto it = d.find(key);
   return it == d.end() ? key : it->second;
 }
 
-void BoxText::Serialize(vp::Fields& f) {
+void LocalText::Serialize(vp::Fields& f) {
   f("KEY", KEY);
 }
 
-void BoxText::Start() {
+void LocalText::Start() {
   Refresh();
 }
 
-void BoxText::Refresh() {
+void LocalText::Refresh() {
   if (KEY.empty()) return;
   if (auto* t = GetComponent<vp::Text>()) t->text = Get(KEY);
 }
