@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "menus/MenuComponents.h"
 #include "platform/tween/RoutineHandle.h"
 
 namespace vp {
@@ -46,4 +47,3 @@ class SoundsInGame : public vp::Component {
   vp::RoutineHandle switch_;
 };
 
-void RegisterMenuComponents();
