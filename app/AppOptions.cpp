@@ -40,7 +40,8 @@ Running:
   --size WxH            window size (default 1280x720)
   --fullscreen          start fullscreen (F11 or Alt+Enter toggles)
 Output:
-  --report FILE|-       one JSON object at exit (frames, timings, memory, run outcome)
+  --report FILE|-       one JSON object at exit (frames, timings, memory, run outcome,
+                        scene, screen = the topmost open page/box/form, input_errors)
   --trace FILE|-        one JSON object per line for each engine and game event
   --screenshot FILE     write a PNG of a frame...
   --at S                ...the frame at simulated second S (default 0)

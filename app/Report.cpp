@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/ScreenReport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -49,6 +50,7 @@ Json MakeReport(const FrameStats& stats, long frames, double simSeconds, double 
   r["stars"] = 0;
   r["deaths"] = 0;
   if (Engine::Exists() && Engine::Get().reportExtras) Engine::Get().reportExtras(r);
+  ScreenReport::AddTo(r);
   return r;
 }
 

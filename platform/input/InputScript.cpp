@@ -31,6 +31,7 @@ constexpr CommandInfo kCommands[] = {
     {"focus", C::Focus},
     {"minimize", C::Minimize},
     {"quit", C::Quit},
+    {"click", C::Click},
 };
 
 bool ToNumber(const std::string& s, double& out) {
@@ -81,6 +82,11 @@ std::string ReadArguments(const std::vector<std::string>& w, InputScript::Event&
       if (n != 2) return "expects NAME down|up";
       if (!ActionFromName(w[2], ev.action)) return "unknown action \"" + w[2] + "\"";
       return ToSwitch(w[3], true, ev.on) ? "" : "expects down or up, not \"" + w[3] + "\"";
+    case C::Click:
+      // Object names may hold spaces ("Main Camera"): the rest of the line is the name.
+      if (n == 0) return "expects the name or path of a UI element";
+      for (size_t i = 2; i < w.size(); ++i) ev.target += (i > 2 ? " " : "") + w[i];
+      return "";
     case C::Focus:
     case C::Minimize:
       if (n != 1) return "expects on or off";
@@ -93,6 +99,7 @@ std::string ReadArguments(const std::vector<std::string>& w, InputScript::Event&
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
   InputScript s;
+  s.source = source;
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -153,6 +160,7 @@ InputScript InputScript::LoadFile(const std::filesystem::path& file) {
   auto text = ReadFile(file);
   if (!text) {
     InputScript s;
+    s.source = file.string();
     s.errors.push_back(file.string() + ": cannot read the input script");  // ReadFile logged it
     return s;
   }

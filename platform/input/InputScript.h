@@ -23,6 +23,15 @@
 //   focus on|off         the window gains or loses focus
 //   minimize on|off      the app goes to or comes back from the background
 //   quit                 the app is asked to quit
+//   click NAME           press, and release on the next frame, the centre of the active,
+//                        interactable UI element NAME, through the same pointer path as a finger.
+//                        NAME is an object name ("BtnStartGame"); where names repeat, a path
+//                        of names matched against the end of the object's path
+//                        ("BoxPause/BtnResume", "HUD/containItems/UseMagnet"). The element is
+//                        looked up when the line fires. A missing, hidden, disabled, covered
+//                        or ambiguous element is reported with the line number and the
+//                        clickable names that do exist, and nothing is pressed
+//                        (InputScriptPlayer::errors(), the report's "input_errors").
 //
 // Lines out of time order are kept and played in time order (each is reported); malformed
 // lines are reported with their line number and skipped.
@@ -51,7 +60,8 @@ class InputScript {
     Action,
     Focus,
     Minimize,
-    Quit
+    Quit,
+    Click
   };
   struct Event {
     double time = 0;
@@ -62,6 +72,7 @@ class InputScript {
     vp::Action action = vp::Action::Tap;
     bool on = false;  // key/action down, focus/minimize on
     int line = 0;
+    std::string target;  // click: the element's name or path
   };
 
   // Parses text; `source` names it in messages ("replay.txt:4: ..."). Problems are logged.
@@ -70,6 +81,7 @@ class InputScript {
   static InputScript LoadFile(const std::filesystem::path& file);
   static std::string_view CommandName(Command c);  // as written in scripts
 
+  std::string source = "input";       // names the script in messages
   std::vector<Event> events;          // in time order
   std::vector<std::string> errors;    // "source:line: message", malformed lines (skipped)
   std::vector<std::string> warnings;  // "source:line: message", out-of-order lines (kept)

@@ -1,6 +1,7 @@
 #include "platform/input/InputScriptPlayer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 
 namespace vp {
@@ -11,7 +12,16 @@ constexpr double kTimeSlack = 1e-6;
 constexpr float kSwipeShare = 0.3f;
 // The script's pointer is the first finger.
 constexpr int kScriptFinger = 0;
+
+InputScriptPlayer::ClickLookup& clickLookup() {
+  static InputScriptPlayer::ClickLookup lookup;
+  return lookup;
+}
 }  // namespace
+
+void InputScriptPlayer::SetClickLookup(ClickLookup lookup) {
+  clickLookup() = std::move(lookup);
+}
 
 // The input system must exist before the first frame: systems cannot be added mid-frame.
 InputScriptPlayer::InputScriptPlayer() {
@@ -22,6 +32,8 @@ void InputScriptPlayer::Load(InputScript script) {
   script_ = std::move(script);
   next_ = 0;
   pending_.clear();
+  loaded_ = true;
+  errors_ = script_.errors;
 }
 
 bool InputScriptPlayer::PlayFile(const std::filesystem::path& file) {
@@ -39,12 +51,42 @@ void InputScriptPlayer::Pointer(InputSystem::Event::Type type, Vec2 pos, long fr
   pending_.push_back({frame, e});
 }
 
+void InputScriptPlayer::Click(const InputScript::Event& ev, long frame) {
+  using T = InputSystem::Event::Type;
+  ClickTarget target;
+  if (clickLookup())
+    target = clickLookup()(ev.target);
+  else
+    target.problem = "there is no UI to click in";
+  if (Trace::enabled()) {
+    Json fields{{"command", "click"}, {"line", ev.line}, {"target", ev.target}};
+    if (target.problem.empty()) {
+      fields["pos"] = {target.centre.x, target.centre.y};
+      fields["element"] = target.path;
+    } else {
+      fields["error"] = target.problem;
+    }
+    Trace::Event("input_script", std::move(fields));
+  }
+  if (!target.problem.empty()) {
+    errors_.push_back(script_.source + ":" + std::to_string(ev.line) + ": click " + ev.target + ": " +
+                      target.problem);
+    Log::Error("input script: ", errors_.back());
+    return;
+  }
+  // A tap at the centre: down now, up on the next frame, as a finger would.
+  Pointer(T::PointerDown, target.centre, frame);
+  Pointer(T::PointerUp, target.centre, frame + 1);
+  pointer_ = target.centre;
+}
+
 void InputScriptPlayer::Fire(const InputScript::Event& ev, long frame) {
   using T = InputSystem::Event::Type;
   using C = InputScript::Command;
   InputSystem* input = Engine::Get().System<InputSystem>();
   Vec2 screen = input->screenSize();
   Vec2 at = ev.hasPos ? ev.pos : screen * 0.5f;
+  if (ev.command == C::Click) return Click(ev, frame);
   if (Trace::enabled()) {
     Json fields{{"command", InputScript::CommandName(ev.command)}, {"line", ev.line}};
     if (ev.hasPos) fields["pos"] = {ev.pos.x, ev.pos.y};
@@ -110,6 +152,8 @@ void InputScriptPlayer::Fire(const InputScript::Event& ev, long frame) {
       e.type = T::Quit;
       pending_.push_back({frame, e});
       break;
+    case C::Click:
+      break;  // handled above
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TouchSurface.h"
+#include "platform/ui/UIFinder.h"
 
 namespace vp {
 
@@ -55,6 +56,8 @@ GameObject* Up(GameObject* go, bool (*pred)(const GameObject*)) {
 }  // namespace
 
 UISystem::UISystem() : alive_(std::make_shared<bool>(true)) {
+  // Input scripts' `click` lines find their elements here.
+  UIFinder::InstallClickLookup();
   if (!Engine::Exists()) return;
   std::weak_ptr<bool> alive = alive_;
   listenerId_ = Input::AddPointerListener([this, alive](PointerEventKind k, Vec2 pos, int finger) {

@@ -44,6 +44,12 @@ class UISystem : public EngineSystem {
   // The touch surface that would take a press there (null when none).
   TouchSurface* RaycastWorld(Vec2 screen) const;
   bool IsPointerOverUI(Vec2 screen) const { return RaycastUI(screen) != nullptr; }
+  // The object a press at this point would go to: the UI element's handler or a touch surface
+  // (null when nothing would take it).
+  GameObject* PointerTargetAt(Vec2 screen) const {
+    bool overUI = false;
+    return HandlerTarget(screen, overUI);
+  }
   bool pointerDown() const { return down_; }
   const PointerEventData& lastEvent() const { return data_; }
 
