@@ -10,6 +10,7 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Scenes")
 CREAM, DARK, GOLD = "#FFF8E7", "#2B1D14", "#FFD54F"
+PT = "#5D3A1A"  # text on the cream of a panel
 
 
 def rt(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), stretch=False):
@@ -70,10 +71,12 @@ def button(name, pos, size, sprite="ui/button", entry=None, fallback="", fs=48, 
                       {"type": "UIButton"}], kids, active=active, oid=oid or name)
 
 
-def icon_button(name, pos, sprite, icon, entry, fallback, anchor=(0.5, 0.5), size=170, children=(), oid=None):
+def icon_button(name, pos, sprite, icon, entry, fallback, anchor=(0.5, 0.5), size=170, children=(), oid=None,
+                dark=False):
     """A round button with an icon and a caption under it."""
     kids = [obj("Icon", [rt((0.5, 0.5), (0, 6), (size * 0.62, size * 0.62)), image(icon, preserveAspect=True)]),
-            label("Caption", entry, fallback, (0, -size / 2 - 22), (size + 120, 48), 30)]
+            label("Caption", entry, fallback, (0, -size / 2 - 22), (size + 120, 48), 30,
+                  color=PT if dark else CREAM, outline=0 if dark else 4)]
     kids += list(children)
     return obj(name, [rt(anchor, pos, (size, size)), image(sprite, ray=True), {"type": "Button", "clickSound": ""},
                       {"type": "UIButton"}], kids, oid=oid or name)
@@ -86,7 +89,7 @@ def cover(name="Cover", alpha=0.55):
 def panel(name, size, children, title_entry=None, title="", active=False, pos=(0, 0), oid=None, comps=(),
           sprite="menu/panel_wood"):
     kids = [cover()]
-    body = [obj("Title", [rt((0.5, 1), (0, -70), (size[0] - 160, 100)), text(title, 64, outline=5)] +
+    body = [obj("Title", [rt((0.5, 1), (0, -95), (size[0] - 200, 100)), text(title, 62, color=PT, outline=0)] +
                 ([{"type": "LabelTextFont", "entry": title_entry}] if title_entry is not None else []))]
     body += children
     kids.append(obj("Body", [rt((0.5, 0.5), pos, size), image(sprite, ray=True)], body))
@@ -99,7 +102,7 @@ def close_button(name, size, oid=None):
 
 def stand_in(name, entry, fallback):
     size = (1000, 560)
-    kids = [label("Note", 93, "Coming soon!", (0, 20), (860, 120), 52),
+    kids = [label("Note", 93, "Coming soon!", (0, 20), (860, 120), 52, color=PT, outline=0),
             button(name + "Ok", (0, -170), (360, 120), "menu/button_green", 88, "OK", 54)]
     p = panel(name, size, kids, entry, fallback,
               comps=[{"type": "BoxStandIn", "titleEntry": entry, "textTitle": "@" + name + "/Body/Title",
@@ -169,7 +172,7 @@ def settings_page():
 
     def toggle(name, entry, fallback, pos, icon):
         # The first child is the "on" mark.
-        b = icon_button(name, pos, "hud/button_round", icon, entry, fallback, size=160)
+        b = icon_button(name, pos, "hud/button_round", icon, entry, fallback, size=160, dark=True)
         b["children"].insert(0, obj("On", [rt((0.5, 0.5), (56, -50), (70, 70)), image("menu/check")]))
         return b
 
@@ -177,16 +180,16 @@ def settings_page():
         toggle("btnSound", 5, "Sound", (-420, 120), "menu/icon_sound"),
         toggle("btnMusic", 6, "Music", (-140, 120), "menu/icon_music"),
         toggle("btnFps", 102, "Show FPS", (140, 120), "menu/icon_fps"),
-        icon_button("btnLanguage", (420, 120), "hud/button_round", "menu/icon_language", 7, "Language", size=160),
+        icon_button("btnLanguage", (420, 120), "hud/button_round", "menu/icon_language", 7, "Language", size=160, dark=True),
         icon_button("btnSellectcontrol", (-280, -170), "hud/button_round", "menu/icon_controls", 8, "Controls",
-                    size=160),
-        icon_button("btnCredit", (0, -170), "hud/button_round", "menu/icon_credits", 82, "Credits", size=160),
-        icon_button("btnMoreGame", (280, -170), "hud/button_round", "menu/icon_games", 89, "More games", size=160),
+                    size=160, dark=True),
+        icon_button("btnCredit", (0, -170), "hud/button_round", "menu/icon_credits", 82, "Credits", size=160, dark=True),
+        icon_button("btnMoreGame", (280, -170), "hud/button_round", "menu/icon_games", 89, "More games", size=160, dark=True),
         close_button("btnSettingExit", size),
     ]
     lang = language_box()
     credit = panel("BoxCredit", (1100, 620),
-                   [label("Body", 103, "Vorplex", (0, 30), (940, 300), 44, wrap=True),
+                   [label("Body", 103, "Vorplex", (0, 30), (940, 300), 44, wrap=True, color=PT, outline=0),
                     button("btnCreditOk", (0, -210), (360, 120), "menu/button_green", 88, "OK", 54)],
                    82, "Credits", comps=[{"type": "BoxCredit", "btnConfirm": "@btnCreditOk"}])
     more = stand_in("BoxMoreGame", 89, "More games")
@@ -225,7 +228,7 @@ def control_box():
     def mode(name, x, pic, entry, fallback, btn):
         return obj(name, [rt((0.5, 0.5), (x, 40), (560, 460)), image("menu/card", ray=False)],
                    [obj("Picture", [rt((0.5, 0.5), (0, 70), (420, 250)), image(pic, preserveAspect=True)]),
-                    label("Note", entry, fallback, (0, -110), (500, 120), 34, wrap=True),
+                    label("Note", entry, fallback, (0, -110), (500, 120), 34, wrap=True, color=PT, outline=0),
                     obj("Cover", [rt(stretch=True), image(color=[0.1, 0.07, 0.04, 0.45])]),
                     button(btn, (0, -260), (320, 110), "menu/button_green", 86, "Select", 44)], oid=name)
 
@@ -249,14 +252,14 @@ def achievement_page():
                            "btnRewarded": "@TaskRow/Rewarded", "process": "@TaskRow/Process/Segments"}],
               [obj("IconBg", [rt((0, 0.5), (80, 0), (116, 116)), image("ui/icon_bg")],
                    [obj("Icon", [rt((0.5, 0.5), (0, 0), (80, 80)), image("hud/star_lit", preserveAspect=True)])]),
-               obj("Title", [rt((0, 0.5), (160, 30), (560, 60), (0, 0.5)), text("Task", 40, "MiddleLeft")]),
-               obj("Note", [rt((0, 0.5), (160, -28), (560, 50), (0, 0.5)), text("", 30, "MiddleLeft")]),
+               obj("Title", [rt((0, 0.5), (160, 30), (560, 60), (0, 0.5)), text("Task", 40, "MiddleLeft", PT, 0)]),
+               obj("Note", [rt((0, 0.5), (160, -28), (560, 50), (0, 0.5)), text("", 30, "MiddleLeft", PT, 0)]),
                obj("Coin", [rt((0, 0.5), (780, 0), (170, 70))],
                    [obj("Icon", [rt((0, 0.5), (30, 0), (60, 60)), image("hud/banana_icon", preserveAspect=True)]),
-                    obj("Value", [rt((0, 0.5), (110, 0), (110, 60)), text("0", 36, "MiddleLeft")])]),
+                    obj("Value", [rt((0, 0.5), (110, 0), (110, 60)), text("0", 36, "MiddleLeft", PT, 0)])]),
                obj("Exp", [rt((0, 0.5), (950, 0), (170, 70))],
                    [obj("Icon", [rt((0, 0.5), (30, 0), (60, 60)), image("menu/icon_exp", preserveAspect=True)]),
-                    obj("Value", [rt((0, 0.5), (110, 0), (110, 60)), text("0", 36, "MiddleLeft")])]),
+                    obj("Value", [rt((0, 0.5), (110, 0), (110, 60)), text("0", 36, "MiddleLeft", PT, 0)])]),
                obj("Process", [rt((1, 0.5), (-130, 0), (230, 50))],
                    [obj("Back", [rt(stretch=True), image("ui/bar_bg")]),
                     obj("Segments", [rt(stretch=True)],
@@ -278,18 +281,18 @@ def achievement_page():
                                               {"t": 0.9, "value": 0}]}]}]}], oid="GiftBox"),
                   obj("ItemReward", [rt((0.5, 0.5), (0, -200), (120, 120)), image("hud/icon_magnet",
                                                                                   preserveAspect=True)],
-                      [obj("Count", [rt((0.5, 0.5), (150, 0), (180, 80)), text("x5", 56)])], oid="ItemReward")],
+                      [obj("Count", [rt((0.5, 0.5), (150, 0), (180, 80)), text("x5", 56, color=PT, outline=0)])], oid="ItemReward")],
                  94, "Level gift",
                  comps=[{"type": "PageGift", "ItemReward": "@ItemReward", "GiftAnimation": "@GiftBox",
                          "audioShowItem": "Sounds/win"}])
     kids = [
         obj("Level", [rt((0.5, 1), (-330, -150), (700, 90))],
-            [obj("Text", [rt((0, 0.5), (0, 0), (300, 80), (0, 0.5)), text("Level 0", 52, "MiddleLeft")],
+            [obj("Text", [rt((0, 0.5), (0, 0), (300, 80), (0, 0.5)), text("Level 0", 52, "MiddleLeft", PT, 0)],
                  oid="textLevel"),
              obj("Bar", [rt((0, 0.5), (310, 0), (380, 40), (0, 0.5)), image("ui/bar_bg")],
                  [obj("Fill", [rt(stretch=True), image("ui/bar_fill", imageType="Filled", fillMethod="Horizontal",
                                                        fillAmount=0)], oid="lineLevel")]),
-             obj("Exp", [rt((0, 0.5), (700, 0), (240, 70), (0, 0.5)), text("0/100", 40, "MiddleLeft")],
+             obj("Exp", [rt((0, 0.5), (700, 0), (240, 70), (0, 0.5)), text("0/100", 40, "MiddleLeft", PT, 0)],
                  oid="textExp")]),
         button("btnGift", (520, -150), (250, 110), "menu/button_orange", 95, "Open", 44, anchor=(0.5, 1),
                children=[obj("Gift", [rt((0, 0.5), (0, 10), (90, 90)), image("menu/gift")])]),
@@ -352,7 +355,7 @@ def menu():
             active=False, oid="bgButtonGoogleSv"),
     ]
     tutorial = panel("Popup_tutorial", (1100, 600),
-                     [label("Note", 100, "New here?", (0, 40), (940, 180), 48, wrap=True),
+                     [label("Note", 100, "New here?", (0, 40), (940, 180), 48, wrap=True, color=PT, outline=0),
                       button("btnTutorialYes", (-220, -180), (360, 120), "menu/button_green", 81, "Tutorial", 48),
                       button("btnTutorialNo", (220, -180), (360, 120), "ui/button", 101, "Later", 48)],
                      81, "Tutorial")
@@ -429,25 +432,25 @@ def chapter():
                          obj("Lock", [rt((0.5, 0.5), (0, -20), (90, 100)), image("menu/lock")], active=False)],
                         oid="ButtonChapter")]
         slots.append(obj("Slot%d" % i, [rt((0.5, 0.5), (x, y), (240, 240))], kids))
-    level_page = obj("LevelPage", [rt((0.5, 0.5), (0, -20), (1700, 600)),
+    level_page = obj("LevelPage", [rt((0.5, 0.5), (0, 20), (1700, 600)),
                                    {"type": "ClipAnimator", "clips": [
                                        {"name": "PageIn", "trigger": "TriPlay", "duration": 0.25, "tracks": [
                                            {"path": "containLevel", "property": "scale",
                                             "keys": [{"t": 0, "value": 0.92}, {"t": 0.25, "value": 1}]}]}]}],
                      [obj("containLevel", [rt(stretch=True)], slots, oid="containLevel")])
-    dots = obj("containList", [rt((0.5, 0), (-96, 70), (1, 1))],
+    dots = obj("containList", [rt((0.5, 0), (-112, 180), (1, 1))],
                [obj("Dot", [rt((0.5, 0.5), (0, 0), (40, 40)), image("menu/dot")],
                     [obj("On", [rt(stretch=True), image("menu/dot_on")])])], oid="containList")
     items = []
     for i, (icon, name) in enumerate([("hud/icon_magnet", "Magnet"), ("hud/icon_x2_banana", "X2Banana"),
                                       ("hud/icon_shield", "Protect"), ("hud/icon_revive", "Reborn")]):
-        items.append(obj("Item" + name, [rt((1, 1), (-720 + i * 175, -80), (160, 90))],
+        items.append(obj("Item" + name, [rt((0.5, 0), (-390 + i * 200, 75), (170, 90))],
                          [obj("Icon", [rt((0, 0.5), (45, 0), (80, 80)), image(icon, preserveAspect=True)]),
                           obj("Count", [rt((0, 0.5), (120, 0), (90, 60)), text("x0", 40, "MiddleLeft")])],
                          oid="Item" + name))
     war = panel("BoxLevelWar", (1000, 560),
                 [obj("Lock", [rt((0.5, 0.5), (0, 60), (110, 120)), image("menu/lock")]),
-                 label("Content", None, "", (0, -60), (860, 140), 44, wrap=True, oid="warContent"),
+                 label("Content", None, "", (0, -60), (860, 140), 44, wrap=True, oid="warContent", color=PT, outline=0),
                  button("btnWarOk", (0, -200), (320, 110), "menu/button_green", 88, "OK", 50)],
                 None, "Level", oid="BoxLevelWar",
                 comps=[{"type": "BoxLevelWar", "textTitle": "@BoxLevelWar/Body/Title", "textContent": "@warContent",
@@ -460,11 +463,11 @@ def chapter():
                                {"path": "Body", "property": "scale", "keys": [{"t": 0, "value": 1},
                                                                               {"t": 0.15, "value": 0.7}]}]}]}])
     mission_row = obj("Mission", [rt((0.5, 1), (0, -60), (760, 90))],
-                      [obj("Text", [rt((0, 0.5), (110, 0), (620, 80), (0, 0.5)), text("", 44, "MiddleLeft")]),
+                      [obj("Text", [rt((0, 0.5), (110, 0), (620, 80), (0, 0.5)), text("", 44, "MiddleLeft", PT, 0)]),
                        obj("Star", [rt((0, 0.5), (50, 0), (70, 70)), image("hud/star_empty")],
                            [obj("Lit", [rt(stretch=True), image("hud/star_lit")])])])
     info = panel("BoxLevelInfo", (1000, 700),
-                 [label("MissionsTitle", 30, "Missions", (0, 140), (800, 70), 48),
+                 [label("MissionsTitle", 30, "Missions", (0, 140), (800, 70), 48, color=PT, outline=0),
                   obj("containText", [rt((0.5, 0.5), (0, -20), (800, 300))], [mission_row], oid="containText"),
                   button("btnInfoPlay", (0, -250), (380, 130), "menu/button_green", 0, "Play", 60),
                   close_button("btnInfoClose", (1000, 700))],
@@ -472,12 +475,12 @@ def chapter():
                  comps=[{"type": "BoxLevelInfo", "textTitle": "@BoxLevelInfo/Body/Title",
                          "containText": "@containText", "btnPlay": "@btnInfoPlay", "btnClose": "@btnInfoClose"}])
     rate = panel("PopupRate", (1000, 560),
-                 [label("Note", 46, "Enjoying the game?", (0, 40), (860, 160), 46, wrap=True),
+                 [label("Note", 46, "Enjoying the game?", (0, 40), (860, 160), 46, wrap=True, color=PT, outline=0),
                   button("btnOk_Rate", (-200, -180), (340, 120), "menu/button_green", 45, "Rate us", 46),
                   button("btnExit_Rate", (200, -180), (340, 120), "ui/button", 101, "Later", 46)],
                  45, "Rate us")
     tut = panel("Tutorial", (1000, 480),
-                [label("Note", 104, "Choose a level", (0, 20), (860, 120), 52),
+                [label("Note", 104, "Choose a level", (0, 20), (860, 120), 52, color=PT, outline=0),
                  button("btnTutorialClose", (0, -150), (320, 110), "menu/button_green", 88, "OK", 50)],
                 104, "Choose a level")
     stand = stand_in("Popup_StandIn", 93, "Coming soon!")
