@@ -43,7 +43,7 @@ void PageMenu::Serialize(vp::Fields& f) {
       "txtTimeCDSaleSpecial", txtTimeCDSaleSpecial)("txtCoin", txtCoin);
   f("popupQuitGame", popupQuitGame)("btnYesQuit", btnYesQuit)("btnNoQuit", btnNoQuit)("btnTutorialYes",
                                                                                       btnTutorialYes)(
-      "btnTutorialNo", btnTutorialNo);
+      "btnTutorialNo", btnTutorialNo)("btnQuitKey", btnQuitKey);
 }
 
 void PageMenu::Awake() {
@@ -84,6 +84,7 @@ void PageMenu::Start() {
   Wire(btnGoogleSv, &PageMenu::ButGoogleSvClick);
   Wire(btnYesQuit, &PageMenu::ActionQuitYes);
   Wire(btnNoQuit, &PageMenu::ActionQuitNo);
+  Wire(btnQuitKey, &PageMenu::ShowQuit, true);
   auto popupButton = [this](const vp::Handle<UIButton>& b, vp::Handle<vp::GameObject> popup, bool silent) {
     if (UIButton* button = b.Get())
       button->SetUpEvent([this, popup, silent] {

@@ -32,6 +32,7 @@ class PageMenu : public vp::Component {
   vp::Handle<vp::Text> txtTimeCountdownSpin, txtTimeCDSaleSpecial, txtCoin;
   vp::Handle<vp::GameObject> popupQuitGame;
   vp::Handle<UIButton> btnYesQuit, btnNoQuit, btnTutorialYes, btnTutorialNo;
+  vp::Handle<UIButton> btnQuitKey;  // pressed by Esc / the back key on the bare menu
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;

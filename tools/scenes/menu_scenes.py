@@ -327,13 +327,13 @@ def menu():
         coin_box(),
         icon_button("btnSetting", (-120, -100), R, "menu/icon_gear", 4, "Settings", anchor=(1, 1), size=150),
         icon_button("btnAchivement", (-400, -100), R, "menu/icon_trophy", 3, "Achievements", anchor=(1, 1),
-                    size=150, children=[obj("Highlight", [rt((0.5, 0.5), (0, 0), (190, 190)), image("menu/glow")],
-                                            active=False, oid="bgButtonAchive"), badge("Badge", "notifAchivement")]),
+                    size=150, children=[obj("bgButtonAchive", [rt((0.5, 0.5), (0, 0), (190, 190)), image("menu/glow")],
+                                            active=False, oid="bgButtonAchive"), badge("notifAchivement")]),
         # Left: the daily offers.
         icon_button("btnDailyreward", (190, 250), R, "menu/icon_calendar", 37, "Daily Reward", anchor=(0, 0.5),
                     size=150),
         icon_button("btnLuckySpin", (190, 40), R, "menu/icon_spin", 35, "Lucky Spin", anchor=(0, 0.5), size=150,
-                    children=[badge("Badge", "warningspin"),
+                    children=[badge("warningspin"),
                               obj("Countdown", [rt((0.5, 0), (0, -70), (200, 40)), text("", 30)],
                                   oid="txtTimeCountdownSpin")]),
         icon_button("btnSpecial", (190, -170), R, "menu/icon_sale", 41, "Special Offer", anchor=(0, 0.5),
@@ -347,7 +347,7 @@ def menu():
         icon_button("btnInvite", (-190, -20), R, "menu/icon_invite", 91, "Invite friends", anchor=(1, 0.5),
                     size=150),
         icon_button("btnGoogleSv", (-190, -230), R, "menu/icon_games", 92, "Game services", anchor=(1, 0.5),
-                    size=150, children=[badge("Badge", "warningLoginGG")]),
+                    size=150, children=[badge("warningLoginGG")]),
         obj("bgButtonGoogleSv", [rt((1, 0.5), (-480, -230), (360, 200)), image("menu/panel_wood", ray=True)],
             [icon_button("btnAchivementGoogleSevice", (-80, 10), R, "menu/icon_trophy", 3, "Achievements",
                          size=110),
@@ -398,6 +398,7 @@ def menu():
     # Esc on the bare menu: the quit question (a hidden button so the focus code presses it).
     quit_key = obj("btnQuitKey", [rt((0, 0), (-500, -500), (10, 10)), {"type": "Button", "clickSound": ""},
                                   {"type": "UIButton"}], oid="btnQuitKey")
+    page["btnQuitKey"] = "@btnQuitKey"
     write("Menu", [
         camera(),
         obj("PageMenu", [page]),
