@@ -139,7 +139,8 @@ void SaveLoadData::SaveData(const std::string& varName, const std::string& data,
   store.SetString(varName, data);
   if (MaHoa) store.SetString(varName + kCheckSuffix, MaHoaVigenere(data, khoaBiMat()));
   if (batchDepth_ > 0) {
-    if (vp::Trace::enabled()) vp::Trace::Event("save", {{"key", varName}, {"guarded", MaHoa}, {"batched", true}});
+    if (vp::Trace::enabled())
+      vp::Trace::Event("save", {{"key", varName}, {"guarded", MaHoa}, {"batched", true}});
     return;
   }
   const bool saved = store.Save();

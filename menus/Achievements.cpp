@@ -106,7 +106,8 @@ void Achievements::CreateListTask() {
       const std::string icon = chain.value("icon", std::string());
       for (size_t step = 0; step < need.size(); ++step) {
         if (!need[step].is_number_integer() || !reward[step].is_number_integer()) {
-          vp::Log::Error("achievements: chain ", name, " step ", step + 1, " is not a number; chain cut there");
+          vp::Log::Error("achievements: chain ", name, " step ", step + 1,
+                         " is not a number; chain cut there");
           break;
         }
         const int follow = step == 0 ? -1 : static_cast<int>(listTask.size()) - 1;
@@ -128,7 +129,8 @@ void Achievements::CreateListLevel() {
     TypeRewardLevel reward{};
     const int exp = l.value("requireExp", -1);
     if (!RewardFromName(l.value("reward", std::string()), reward) || exp <= previous) {
-      vp::Log::Error("achievements: player level ", listLevel.size() + 1, " is malformed; the list stops there");
+      vp::Log::Error("achievements: player level ", listLevel.size() + 1,
+                     " is malformed; the list stops there");
       break;
     }
     previous = exp;
@@ -200,19 +202,45 @@ void Achievements::Advance(TypeTask type, int amount) {
   SaveCounter(type);
 }
 
-void Achievements::CheckTaskCollectStar(int a) { Advance(TypeTask::CollectStar, a); }
-void Achievements::CheckTaskCollectMagnet(int a) { Advance(TypeTask::CollectMagnet, a); }
-void Achievements::CheckTaskCollectProtect(int a) { Advance(TypeTask::CollectProtect, a); }
-void Achievements::CheckTaskCollect2XBanana(int a) { Advance(TypeTask::Collect2XBanana, a); }
-void Achievements::CheckTaskRunMarathon(int a) { Advance(TypeTask::RunMarathon, a); }
-void Achievements::CheckTaskCollectFlying(int a) { Advance(TypeTask::CollectFlying, a); }
-void Achievements::CheckTaskRunFlying(int a) { Advance(TypeTask::RunFlying, a); }
-void Achievements::CheckTaskCollectSkateboard(int a) { Advance(TypeTask::CollectSkateboard, a); }
-void Achievements::CheckTaskRunSkateboard(int a) { Advance(TypeTask::RunSkateboard, a); }
-void Achievements::CheckTaskCollectRhino(int a) { Advance(TypeTask::CollectRhino, a); }
-void Achievements::CheckTaskRunRhino(int a) { Advance(TypeTask::RunRhino, a); }
-void Achievements::CheckTaskCollectStupidBird(int a) { Advance(TypeTask::CollectStupidBird, a); }
-void Achievements::CheckTaskRunStupidBird(int a) { Advance(TypeTask::RunStupidBird, a); }
+void Achievements::CheckTaskCollectStar(int a) {
+  Advance(TypeTask::CollectStar, a);
+}
+void Achievements::CheckTaskCollectMagnet(int a) {
+  Advance(TypeTask::CollectMagnet, a);
+}
+void Achievements::CheckTaskCollectProtect(int a) {
+  Advance(TypeTask::CollectProtect, a);
+}
+void Achievements::CheckTaskCollect2XBanana(int a) {
+  Advance(TypeTask::Collect2XBanana, a);
+}
+void Achievements::CheckTaskRunMarathon(int a) {
+  Advance(TypeTask::RunMarathon, a);
+}
+void Achievements::CheckTaskCollectFlying(int a) {
+  Advance(TypeTask::CollectFlying, a);
+}
+void Achievements::CheckTaskRunFlying(int a) {
+  Advance(TypeTask::RunFlying, a);
+}
+void Achievements::CheckTaskCollectSkateboard(int a) {
+  Advance(TypeTask::CollectSkateboard, a);
+}
+void Achievements::CheckTaskRunSkateboard(int a) {
+  Advance(TypeTask::RunSkateboard, a);
+}
+void Achievements::CheckTaskCollectRhino(int a) {
+  Advance(TypeTask::CollectRhino, a);
+}
+void Achievements::CheckTaskRunRhino(int a) {
+  Advance(TypeTask::RunRhino, a);
+}
+void Achievements::CheckTaskCollectStupidBird(int a) {
+  Advance(TypeTask::CollectStupidBird, a);
+}
+void Achievements::CheckTaskRunStupidBird(int a) {
+  Advance(TypeTask::RunStupidBird, a);
+}
 
 void Achievements::CheckTaskPassLevel(int a) {
   if (a <= 0) return;

@@ -7,16 +7,16 @@
 #include "menus/LoadingSceneManager.h"
 #include "menus/SoundController.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void BoxLevelInfo::Serialize(vp::Fields& f) {
   f("textTitle", textTitle)("containText", containText)("btnPlay", btnPlay)("btnClose", btnClose);
@@ -50,7 +50,8 @@ void BoxLevelInfo::SetTexts() {
   const std::vector<MissionInfo>* saved = nullptr;
   if (DataManager* dm = DataManager::Instance) {
     const size_t i = static_cast<size_t>(level - 1);
-    if (level >= 1 && i < dm->missonOnGame.missionLevels.size()) missions = &dm->missonOnGame.missionLevels[i].missionInfos;
+    if (level >= 1 && i < dm->missonOnGame.missionLevels.size())
+      missions = &dm->missonOnGame.missionLevels[i].missionInfos;
     if (level >= 1 && i < dm->missonOnGameSave.missionLevels.size())
       saved = &dm->missonOnGameSave.missionLevels[i].missionInfos;
   }
@@ -61,11 +62,13 @@ void BoxLevelInfo::SetTexts() {
     auto* rt = row->GetComponent<vp::RectTransform>();
     if (rt && m > 0)
       if (auto* trt = templ->GetComponent<vp::RectTransform>())
-        rt->anchoredPosition = {trt->anchoredPosition.x, trt->anchoredPosition.y - trt->sizeDelta.y * static_cast<float>(m)};
+        rt->anchoredPosition = {trt->anchoredPosition.x,
+                                trt->anchoredPosition.y - trt->sizeDelta.y * static_cast<float>(m)};
     const MissionInfo& info = (*missions)[m];
     const size_t type = static_cast<size_t>(info.TYPE);
     const std::string what = type < Modules::missionName.size() ? Modules::missionName[type] : std::string();
-    if (auto* t = row->GetComponentInChildren<vp::Text>(true)) t->text = "x" + std::to_string(info.numberNeed) + " " + what;
+    if (auto* t = row->GetComponentInChildren<vp::Text>(true))
+      t->text = "x" + std::to_string(info.numberNeed) + " " + what;
     // The row's star: lit when this mission was already won in an earlier run.
     if (row->transform().childCount() > 1) {
       vp::Transform* star = row->transform().GetChild(1);
@@ -77,9 +80,8 @@ void BoxLevelInfo::SetTexts() {
 
 void BoxLevelInfo::ButCloseClick() {
   SoundController::PlayFX("click");
-  if (auto* anim = GetComponent<vp::ClipAnimator>(); anim && anim->Play("MessageBoxClose", [this] {
-        gameObject()->SetActive(false);
-      }))
+  if (auto* anim = GetComponent<vp::ClipAnimator>();
+      anim && anim->Play("MessageBoxClose", [this] { gameObject()->SetActive(false); }))
     return;
   gameObject()->SetActive(false);
 }

@@ -2,14 +2,14 @@
 
 #include "menus/LabelTextFont.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void BoxLevelWar::Serialize(vp::Fields& f) {
   f("textTitle", textTitle)("textContent", textContent)("btnClose", btnClose);
@@ -35,9 +35,8 @@ void BoxLevelWar::SetTexts() {
 
 void BoxLevelWar::ButCloseClick() {
   // Silent, as the message box's close has always been.
-  if (auto* anim = GetComponent<vp::ClipAnimator>(); anim && anim->Play("MessageBoxClose", [this] {
-        gameObject()->SetActive(false);
-      }))
+  if (auto* anim = GetComponent<vp::ClipAnimator>();
+      anim && anim->Play("MessageBoxClose", [this] { gameObject()->SetActive(false); }))
     return;
   gameObject()->SetActive(false);
 }

@@ -4,14 +4,15 @@
 #include "menus/LabelTextFont.h"
 #include "menus/SoundController.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/store/PrefStore.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace {
 void Cover(vp::GameObject* mode, bool on) {
@@ -59,12 +60,14 @@ void BoxSelectControl::SelectMode_1() {
   SoundController::PlayFX("click");
   Show(1);
   Modules::SetModePlayControll(1);
+  vp::PrefStore::Get().Save();  // a kill must not lose the choice
 }
 
 void BoxSelectControl::SelectMode_2() {
   SoundController::PlayFX("click");
   Show(2);
   Modules::SetModePlayControll(2);
+  vp::PrefStore::Get().Save();  // a kill must not lose the choice
 }
 
 void BoxSelectControl::CloseBox() {

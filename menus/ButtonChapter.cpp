@@ -4,19 +4,19 @@
 #include "menus/LabelTextFont.h"
 #include "menus/PageChapter.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void ButtonChapter::Serialize(vp::Fields& f) {
-  f("codeLevel", codeLevel)("levelControll", levelControll)("levelName", levelName)("starContain", starContain)(
-      "bgEnable", bgEnable)("bgDisable", bgDisable)("bgEnableMain", bgEnableMain)("butClick", butClick)(
-      "btnSelectLevel", btnSelectLevel)("lockIcon", lockIcon);
+  f("codeLevel", codeLevel)("levelControll", levelControll)("levelName", levelName)(
+      "starContain", starContain)("bgEnable", bgEnable)("bgDisable", bgDisable)("bgEnableMain", bgEnableMain)(
+      "butClick", butClick)("btnSelectLevel", btnSelectLevel)("lockIcon", lockIcon);
 }
 
 void ButtonChapter::CallStart() {
@@ -24,7 +24,8 @@ void ButtonChapter::CallStart() {
   if (Modules::dataLevel.empty()) return;
   const size_t at = static_cast<size_t>(codeLevel - 1);
   const int d = codeLevel >= 1 && at < Modules::dataLevel.size() ? Modules::dataLevel[at] : -1;
-  if (vp::Text* t = levelName.Get()) LabelTextFont::Apply(t, 15, std::to_string(codeLevel), "Level " + std::to_string(codeLevel));
+  if (vp::Text* t = levelName.Get())
+    LabelTextFont::Apply(t, 15, std::to_string(codeLevel), "Level " + std::to_string(codeLevel));
   vp::GameObject* stars = starContain.Get();
   auto lit = [stars](int i) -> vp::GameObject* {
     if (!stars || i >= stars->transform().childCount()) return nullptr;
@@ -43,9 +44,10 @@ void ButtonChapter::CallStart() {
       stars->SetActive(current >= codeLevel || (codeLevel <= current + 1 && current >= 1));
     }
   }
-  if (vp::Image* img = butClick.Get()) img->sprite = vp::SpriteRef(face() == "bgDisable"      ? bgDisable
-                                                                   : face() == "bgEnableMain" ? bgEnableMain
-                                                                                              : bgEnable);
+  if (vp::Image* img = butClick.Get())
+    img->sprite = vp::SpriteRef(face() == "bgDisable"      ? bgDisable
+                                : face() == "bgEnableMain" ? bgEnableMain
+                                                           : bgEnable);
   if (lockIcon) lockIcon->SetActive(d == -1);
 }
 

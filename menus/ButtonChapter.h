@@ -16,7 +16,7 @@ class ButtonChapter : public vp::Component {
   int codeLevel = 1;
   vp::Handle<vp::GameObject> levelControll;
   vp::Handle<vp::Text> levelName;
-  vp::Handle<vp::GameObject> starContain;  // three slots; each slot's first child is its lit star
+  vp::Handle<vp::GameObject> starContain;         // three slots; each slot's first child is its lit star
   std::string bgEnable, bgDisable, bgEnableMain;  // sprites
   vp::Handle<vp::Image> butClick;
   vp::Handle<UIButton> btnSelectLevel;

@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/store/PrefStore.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void DebugController::Serialize(vp::Fields& f) {
   f("textDebug", textDebug)("display", display);

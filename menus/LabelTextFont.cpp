@@ -1,16 +1,16 @@
 #include "menus/LabelTextFont.h"
 
 #include "core/Modules.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void LabelTextFont::Serialize(vp::Fields& f) {
   f("entry", entry)("arg", arg)("label", label);
@@ -63,5 +63,6 @@ void LabelTextFont::BroadcastLanguageChanged() {
   std::vector<vp::Scene*> scenes = e.loadedScenes();
   if (e.persistentScene()) scenes.push_back(e.persistentScene());
   for (vp::Scene* s : scenes)
-    for (vp::GameObject* root : std::vector<vp::GameObject*>(s->rootObjects())) root->BroadcastMessage(kMessage);
+    for (vp::GameObject* root : std::vector<vp::GameObject*>(s->rootObjects()))
+      root->BroadcastMessage(kMessage);
 }

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/tween/ClipAnimator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/tween/ClipAnimator.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Image.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ bool Under(const vp::GameObject* go, const vp::GameObject* root) {
   return false;
 }
 
-constexpr vp::PadButton kPads[6] = {vp::PadButton::DpadUp,   vp::PadButton::DpadDown, vp::PadButton::DpadLeft,
-                                    vp::PadButton::DpadRight, vp::PadButton::A,        vp::PadButton::B};
+constexpr vp::PadButton kPads[6] = {vp::PadButton::DpadUp,   vp::PadButton::DpadDown,
+                                    vp::PadButton::DpadLeft, vp::PadButton::DpadRight,
+                                    vp::PadButton::A,        vp::PadButton::B};
 
 }  // namespace
 
@@ -113,8 +114,7 @@ void MenuFocus::Navigate(Move m) {
   std::vector<vp::Button*> c = Candidates();
   if (c.empty()) return;
   vp::Button* cur = focused_.Get();
-  const bool stale = !cur || layerOfFocus_ != TopLayer() ||
-                     std::find(c.begin(), c.end(), cur) == c.end();
+  const bool stale = !cur || layerOfFocus_ != TopLayer() || std::find(c.begin(), c.end(), cur) == c.end();
   if (stale || !visible_) {
     // The first key shows the focus where the layer wants it, without moving it yet.
     const int top = TopLayer();
@@ -212,5 +212,6 @@ void MenuFocus::Place() {
   h->sizeDelta = {r.w + 2 * padding, r.h + 2 * padding};
   // Drawn over everything of the canvas.
   vp::Transform* parent = h->transform().parent();
-  if (parent && parent->GetChild(parent->childCount() - 1) != &h->transform()) h->transform().SetSiblingIndex(parent->childCount() - 1);
+  if (parent && parent->GetChild(parent->childCount() - 1) != &h->transform())
+    h->transform().SetSiblingIndex(parent->childCount() - 1);
 }

@@ -15,18 +15,18 @@
 #include "menus/SoundController.h"
 #include "menus/TaskListControll.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PrefStore.h"
+#include "platform/tween/ClipAnimator.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseManager.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
 
 int PageAchievement::oldLevel() {
   return vp::PrefStore::Get().GetInt(SaveID::OldLevelAchvKey, 0);
@@ -43,10 +43,10 @@ int PageAchievement::giftPaid() {
 }
 
 void PageAchievement::Serialize(vp::Fields& f) {
-  f("textLevel", textLevel)("textExp", textExp)("lineLevel", lineLevel)("btnExit", btnExit)("btnPurchase",
-                                                                                            btnPurchase)(
-      "Popup_Gift", Popup_Gift)("btnGift", btnGift)("taskList", taskList)("sprMagnet", sprMagnet)(
-      "sprProtect", sprProtect)("sprX2Banana", sprX2Banana)("sprReborn", sprReborn)("sprBanana", sprBanana);
+  f("textLevel", textLevel)("textExp", textExp)("lineLevel", lineLevel)("btnExit", btnExit)(
+      "btnPurchase", btnPurchase)("Popup_Gift", Popup_Gift)("btnGift", btnGift)("taskList", taskList)(
+      "sprMagnet", sprMagnet)("sprProtect", sprProtect)("sprX2Banana", sprX2Banana)("sprReborn", sprReborn)(
+      "sprBanana", sprBanana);
 }
 
 void PageAchievement::Awake() {

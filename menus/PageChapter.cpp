@@ -15,18 +15,18 @@
 #include "menus/LoadingSceneManager.h"
 #include "menus/SoundController.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/tween/ClipAnimator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseManager.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Image.h"
 
 namespace {
 int CeilDiv(int a, int b) {
@@ -38,13 +38,13 @@ void Wire(const vp::Handle<UIButton>& h, std::function<void()> f) {
 }  // namespace
 
 void PageChapter::Serialize(vp::Fields& f) {
-  f("boxLevelWar", boxLevelWar)("boxLevelInfo", boxLevelInfo)("containLevel", containLevel)("PanelMask", PanelMask)(
-      "Tutorial", Tutorial)("containList", containList)("PopupRate", PopupRate)("btnExit_Rate", btnExit_Rate)(
-      "btnOk_Rate", btnOk_Rate)("btnWatch", btnWatch)("btnBirdWatch", btnBirdWatch);
-  f("btnNext", btnNext)("btnBack", btnBack)("btnHome", btnHome)("btnShop", btnShop)("btnPurchase", btnPurchase)(
-      "btnTutorialClose", btnTutorialClose)("Popup_StandIn", Popup_StandIn)("ListItem", ListItem)("txtCoin",
-                                                                                                  txtCoin)(
-      "rateLinkPrefix", rateLinkPrefix);
+  f("boxLevelWar", boxLevelWar)("boxLevelInfo", boxLevelInfo)("containLevel", containLevel)(
+      "PanelMask", PanelMask)("Tutorial", Tutorial)("containList", containList)("PopupRate", PopupRate)(
+      "btnExit_Rate", btnExit_Rate)("btnOk_Rate", btnOk_Rate)("btnWatch", btnWatch)("btnBirdWatch",
+                                                                                    btnBirdWatch);
+  f("btnNext", btnNext)("btnBack", btnBack)("btnHome", btnHome)("btnShop", btnShop)(
+      "btnPurchase", btnPurchase)("btnTutorialClose", btnTutorialClose)("Popup_StandIn", Popup_StandIn)(
+      "ListItem", ListItem)("txtCoin", txtCoin)("rateLinkPrefix", rateLinkPrefix);
 }
 
 void PageChapter::Awake() {

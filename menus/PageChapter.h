@@ -28,7 +28,7 @@ class PageChapter : public vp::Component {
   vp::Handle<UIButton> btnExit_Rate, btnOk_Rate;
   vp::Handle<UIButton> btnWatch, btnBirdWatch;
   vp::Handle<UIButton> btnNext, btnBack, btnHome, btnShop, btnPurchase, btnTutorialClose;
-  vp::Handle<vp::GameObject> Popup_StandIn;  // for what comes later (shop, videos)
+  vp::Handle<vp::GameObject> Popup_StandIn;          // for what comes later (shop, videos)
   std::vector<vp::Handle<vp::GameObject>> ListItem;  // one tile per consumable; child 1 its count
   vp::Handle<vp::Text> txtCoin;
   std::string rateLinkPrefix = "https://play.google.com/store/apps/details?id=";

@@ -3,15 +3,15 @@
 #include "core/Modules.h"
 #include "menus/PageAchievement.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/ClipAnimator.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void PageGift::Serialize(vp::Fields& f) {
   f("ItemReward", ItemReward)("GiftAnimation", GiftAnimation)("audioShowItem", audioShowItem);

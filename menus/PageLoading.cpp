@@ -2,22 +2,21 @@
 
 #include "core/DataManager.h"
 #include "core/SencesName.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/tween/ClipAnimator.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/tween/ClipAnimator.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Image.h"
 
 void PageLoading::Serialize(vp::Fields& f) {
-  f("sliderProcess", sliderProcess)("NameSecene", NameSecene)("txtloading", txtloading)("fillSeconds",
-                                                                                         fillSeconds)(
-      "fillTarget", fillTarget);
+  f("sliderProcess", sliderProcess)("NameSecene", NameSecene)("txtloading", txtloading)(
+      "fillSeconds", fillSeconds)("fillTarget", fillTarget);
 }
 
 void PageLoading::Start() {

@@ -9,6 +9,7 @@
 #include "menus/PageSetting.h"
 #include "menus/SoundController.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -19,31 +20,30 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseManager.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
 
 void PageMenu::Serialize(vp::Fields& f) {
   f("page_Setting", page_Setting)("page_Achivement", page_Achivement)("Popup_LuckyCharm", Popup_LuckyCharm)(
-      "Popup_Dailyreward", Popup_Dailyreward)("Popup_LuckySpin", Popup_LuckySpin)("Popup_buyCoins", Popup_buyCoins)(
-      "Popup_tutorial", Popup_tutorial)("PanelMask", PanelMask)("Popup_FirstRecharge", Popup_FirstRecharge)(
-      "Popup_Services", Popup_Services);
+      "Popup_Dailyreward", Popup_Dailyreward)("Popup_LuckySpin", Popup_LuckySpin)(
+      "Popup_buyCoins", Popup_buyCoins)("Popup_tutorial", Popup_tutorial)("PanelMask", PanelMask)(
+      "Popup_FirstRecharge", Popup_FirstRecharge)("Popup_Services", Popup_Services);
   f("btnSetting", btnSetting)("btnShop", btnShop)("btnAchivement", btnAchivement)(
       "btnPlaySellectChapter", btnPlaySellectChapter)("btnPlayRunEnless", btnPlayRunEnless);
   f("btnTutorial", btnTutorial)("btnSpecial", btnSpecial)("btnDailyreward", btnDailyreward)(
-      "btnLuckySpin", btnLuckySpin)("btnWatchAds", btnWatchAds)("btnShowPopupFirstRechrage",
-                                                                 btnShowPopupFirstRechrage)(
-      "btnPurchase", btnPurchase)("btnInvite", btnInvite);
-  f("warningspin", warningspin)("btnGoogleSv", btnGoogleSv)("btnAchivementGoogleSevice", btnAchivementGoogleSevice)(
-      "btnLeaderbroad", btnLeaderbroad)("bgButtonGoogleSv", bgButtonGoogleSv)("warningLoginGG", warningLoginGG);
-  f("bgButtonAchive", bgButtonAchive)("notifAchivement", notifAchivement)("txtTimeCountdownSpin",
-                                                                          txtTimeCountdownSpin)(
-      "txtTimeCDSaleSpecial", txtTimeCDSaleSpecial)("txtCoin", txtCoin);
-  f("popupQuitGame", popupQuitGame)("btnYesQuit", btnYesQuit)("btnNoQuit", btnNoQuit)("btnTutorialYes",
-                                                                                      btnTutorialYes)(
-      "btnTutorialNo", btnTutorialNo)("btnQuitKey", btnQuitKey);
+      "btnLuckySpin", btnLuckySpin)("btnWatchAds", btnWatchAds)(
+      "btnShowPopupFirstRechrage", btnShowPopupFirstRechrage)("btnPurchase", btnPurchase)("btnInvite",
+                                                                                          btnInvite);
+  f("warningspin", warningspin)("btnGoogleSv", btnGoogleSv)(
+      "btnAchivementGoogleSevice", btnAchivementGoogleSevice)("btnLeaderbroad", btnLeaderbroad)(
+      "bgButtonGoogleSv", bgButtonGoogleSv)("warningLoginGG", warningLoginGG);
+  f("bgButtonAchive", bgButtonAchive)("notifAchivement", notifAchivement)(
+      "txtTimeCountdownSpin", txtTimeCountdownSpin)("txtTimeCDSaleSpecial", txtTimeCDSaleSpecial)("txtCoin",
+                                                                                                  txtCoin);
+  f("popupQuitGame", popupQuitGame)("btnYesQuit", btnYesQuit)("btnNoQuit", btnNoQuit)(
+      "btnTutorialYes", btnTutorialYes)("btnTutorialNo", btnTutorialNo)("btnQuitKey", btnQuitKey);
 }
 
 void PageMenu::Awake() {
@@ -132,14 +132,17 @@ void PageMenu::StartButtonAnimations() {
   if (UIButton* special = btnSpecial.Get()) {
     const bool hide = Modules::luckyCharm || store.GetString(SaveID::SpecialSaled, "") == SaveID::False;
     special->gameObject()->SetActive(!hide);
-    if (!hide)
-      vp::DOPunchScale(special->transform(), {0.05f, 0.05f}, 3, 10, 1).SetLoops(-1).SetTarget(this);
+    if (!hide) vp::DOPunchScale(special->transform(), {0.05f, 0.05f}, 3, 10, 1).SetLoops(-1).SetTarget(this);
   }
   if (warningLoginGG) warningLoginGG->SetActive(Modules::HaveInternet());
   if (UIButton* spin = btnLuckySpin.Get())
     if (spin->transform().childCount() > 0) {
       vp::Transform* wheel = spin->transform().GetChild(0);
-      vp::DORotate(*wheel, -360, 2, vp::RotateMode::FastBeyond360).SetEase(vp::Ease::Linear).SetLoops(-1).SetDelay(3).SetTarget(this);
+      vp::DORotate(*wheel, -360, 2, vp::RotateMode::FastBeyond360)
+          .SetEase(vp::Ease::Linear)
+          .SetLoops(-1)
+          .SetDelay(3)
+          .SetTarget(this);
     }
 }
 

@@ -20,8 +20,8 @@ class PageMenu : public vp::Component {
 
   vp::Handle<PageSetting> page_Setting;
   vp::Handle<PageAchievement> page_Achivement;
-  vp::Handle<vp::GameObject> Popup_LuckyCharm, Popup_Dailyreward, Popup_LuckySpin, Popup_buyCoins, Popup_tutorial,
-      PanelMask, Popup_FirstRecharge, Popup_Services;
+  vp::Handle<vp::GameObject> Popup_LuckyCharm, Popup_Dailyreward, Popup_LuckySpin, Popup_buyCoins,
+      Popup_tutorial, PanelMask, Popup_FirstRecharge, Popup_Services;
   vp::Handle<UIButton> btnSetting, btnShop, btnAchivement, btnPlaySellectChapter, btnPlayRunEnless;
   vp::Handle<UIButton> btnTutorial, btnSpecial, btnDailyreward, btnLuckySpin, btnWatchAds,
       btnShowPopupFirstRechrage, btnPurchase, btnInvite;

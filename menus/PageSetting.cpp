@@ -5,14 +5,14 @@
 #include "menus/DebugController.h"
 #include "menus/SoundController.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace {
 void ShowMark(UIButton* b, bool on) {

@@ -9,7 +9,8 @@ class UIButton;
 class PageSetting : public vp::Component {
  public:
   vp::Handle<vp::GameObject> boxLanguage, boxCredit, boxMoreGame, boxSelectcontrol;
-  vp::Handle<UIButton> btnLanguage, btnCredit, btnMoreGame, btnSellectcontrol, btnExit, btnSound, btnMusic, btnFps;
+  vp::Handle<UIButton> btnLanguage, btnCredit, btnMoreGame, btnSellectcontrol, btnExit, btnSound, btnMusic,
+      btnFps;
 
   void Serialize(vp::Fields& f) override;
   void Start() override;

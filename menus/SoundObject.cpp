@@ -6,10 +6,10 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 void SoundObject::Serialize(vp::Fields& f) {
   f("audioSource", audioSource)("audioclip", audioclip);

@@ -10,13 +10,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
-#include "platform/tween/RoutineSystem.h"
-#include "run/PlayerController.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/tween/RoutineSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "run/PlayerController.h"
 
 namespace {
 constexpr float kFade = 0.5f;

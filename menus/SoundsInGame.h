@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/MenuComponents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "menus/MenuComponents.h"
 #include "platform/tween/RoutineHandle.h"
 
 namespace vp {
@@ -46,4 +46,3 @@ class SoundsInGame : public vp::Component {
   std::string playing_;
   vp::RoutineHandle switch_;
 };
-

@@ -9,26 +9,25 @@
 #include "menus/SoundController.h"
 #include "menus/TaskListControll.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/tween/ClipAnimator.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace {
 // Title entry of each kind with tasks; its description is the next entry.
 constexpr std::array<int, Achievements::kKindsWithTasks> kTitleEntry{53, 55, 57, 59, 61, 63, 65,
                                                                      67, 69, 71, 73, 75, 77, 79};
-}
+}  // namespace
 
 void TaskControll::Serialize(vp::Fields& f) {
-  f("idTask", idTask)("textTitle", textTitle)("textNote", textNote)("coinReward", coinReward)("expReward",
-                                                                                               expReward)(
-      "iconTask", iconTask)("maskDisable", maskDisable)("beforeFinish", beforeFinish)("btnReward", btnReward)(
-      "btnRewarded", btnRewarded)("process", process)("list", list);
+  f("idTask", idTask)("textTitle", textTitle)("textNote", textNote)("coinReward", coinReward)(
+      "expReward", expReward)("iconTask", iconTask)("maskDisable", maskDisable)("beforeFinish", beforeFinish)(
+      "btnReward", btnReward)("btnRewarded", btnRewarded)("process", process)("list", list);
 }
 
 void TaskControll::Setup(int id) {
@@ -97,7 +96,8 @@ void TaskControll::SetProcess(int num, int max) {
     const int d = max >= 2 ? max : 1;
     n = static_cast<int>(static_cast<long long>(num) * 5 / d);
   }
-  for (int i = 0; i < p->transform().childCount(); ++i) p->transform().GetChild(i)->gameObject()->SetActive(i < n);
+  for (int i = 0; i < p->transform().childCount(); ++i)
+    p->transform().GetChild(i)->gameObject()->SetActive(i < n);
 }
 
 int TaskControll::segmentsShown() const {
@@ -110,7 +110,8 @@ int TaskControll::segmentsShown() const {
 }
 
 void TaskControll::ButRewardClick() {
-  if (Achievements::listTask.empty() || idTask < 0 || static_cast<size_t>(idTask) >= Achievements::listTask.size())
+  if (Achievements::listTask.empty() || idTask < 0 ||
+      static_cast<size_t>(idTask) >= Achievements::listTask.size())
     return;
   const TaskDetail t = Achievements::listTask[static_cast<size_t>(idTask)];
   if (t.stateTask != 2) return;

@@ -5,16 +5,16 @@
 #include "menus/SoundController.h"
 #include "menus/TaskControll.h"
 #include "menus/UIButton.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/tween/ClipAnimator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Image.h"
 
 void TaskListControll::Serialize(vp::Fields& f) {
   f("content", content)("btnUp", btnUp)("btnDown", btnDown)("rowsPerPage", rowsPerPage)("rowStep", rowStep);

@@ -80,14 +80,16 @@ TEST_F(AchievementsTest, PlayerLevelAndItsExperienceRange) {
   struct Case {
     int exp, level, lo, hi;
   };
-  for (const Case c : {Case{0, 0, 0, 100}, Case{99, 0, 0, 100}, Case{100, 1, 100, 300}, Case{21099, 19, 19100, 21100},
-                       Case{21100, 20, 21100, 21100}, Case{30000, 20, 21100, 21100}}) {
+  for (const Case c :
+       {Case{0, 0, 0, 100}, Case{99, 0, 0, 100}, Case{100, 1, 100, 300}, Case{21099, 19, 19100, 21100},
+        Case{21100, 20, 21100, 21100}, Case{30000, 20, 21100, 21100}}) {
     Modules::expPlayer = c.exp;
     EXPECT_EQ(Achievements::GetLevelNow(), c.level) << c.exp;
     EXPECT_EQ(Achievements::GetRangeExpLevelNow(), std::make_pair(c.lo, c.hi)) << c.exp;
   }
   Modules::expPlayer = 30000;
-  EXPECT_FLOAT_EQ(PageAchievement::LevelFraction(), 1.0f) << "the last level's bar is full, not a division by 0";
+  EXPECT_FLOAT_EQ(PageAchievement::LevelFraction(), 1.0f)
+      << "the last level's bar is full, not a division by 0";
 }
 
 TEST_F(AchievementsTest, CountersAndStatesSurviveARestart) {

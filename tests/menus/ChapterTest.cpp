@@ -12,7 +12,8 @@ namespace {
 // Levels 1..open open (level n with `stars` stars when given), the rest locked.
 std::vector<int> Opened(int open, std::vector<int> stars = {}) {
   std::vector<int> v(60, -1);
-  for (int i = 0; i < open && i < 60; ++i) v[static_cast<size_t>(i)] = i < static_cast<int>(stars.size()) ? stars[i] : 0;
+  for (int i = 0; i < open && i < 60; ++i)
+    v[static_cast<size_t>(i)] = i < static_cast<int>(stars.size()) ? stars[i] : 0;
   return v;
 }
 
@@ -92,7 +93,12 @@ TEST_F(ChapterTest, ALockedLevelSaysWhichLevelToFinishAndLoadsNothing) {
   ASSERT_TRUE(Shown("BoxLevelWar"));
   EXPECT_EQ(Find("BoxLevelWar")->transform().Find("Body/Title")->gameObject()->GetComponent<vp::Text>()->text,
             "Level 7");
-  EXPECT_NE(Find("BoxLevelWar")->transform().Find("Body/Content")->gameObject()->GetComponent<vp::Text>()->text.find("level 6"),
+  EXPECT_NE(Find("BoxLevelWar")
+                ->transform()
+                .Find("Body/Content")
+                ->gameObject()
+                ->GetComponent<vp::Text>()
+                ->text.find("level 6"),
             std::string::npos);
   ASSERT_TRUE(Click("btnWarOk"));
   Steps(0.3);

@@ -97,10 +97,11 @@ TEST_F(MenuFlowTest, ButtonsOfLaterScreensOpenTheirTitledStandIns) {
     const char* button;
     const char* box;
   };
-  for (const Case c : {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnLuckySpin", "Popup_LuckySpin"},
-                       Case{"btnSpecial", "Popup_LuckyCharm"}, Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"},
-                       Case{"btnPurchase", "Popup_buyCoins"}, Case{"btnShop", "Popup_buyCoins"},
-                       Case{"btnWatchAds", "Popup_Services"}, Case{"btnInvite", "Popup_Services"}}) {
+  for (const Case c :
+       {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnLuckySpin", "Popup_LuckySpin"},
+        Case{"btnSpecial", "Popup_LuckyCharm"}, Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"},
+        Case{"btnPurchase", "Popup_buyCoins"}, Case{"btnShop", "Popup_buyCoins"},
+        Case{"btnWatchAds", "Popup_Services"}, Case{"btnInvite", "Popup_Services"}}) {
     ASSERT_TRUE(Click(c.button));
     EXPECT_TRUE(Shown(c.box)) << c.button;
     vp::GameObject* title = Find(c.box)->transform().Find("Body/Title")->gameObject();
