@@ -49,6 +49,11 @@ void BoxLanguage::CallStart() {
   vp::GameObject* templ = parent.GetChild(0)->gameObject();
   for (size_t i = 0; i < Modules::listFlag.size(); ++i) {
     vp::GameObject* go = i == 0 ? templ : vp::Instantiate(templ, &parent);
+    // Side by side, one flag's width plus a gap apart.
+    if (auto* rt = go->GetComponent<vp::RectTransform>(); rt && i > 0)
+      if (auto* trt = templ->GetComponent<vp::RectTransform>())
+        rt->anchoredPosition = {trt->anchoredPosition.x + (trt->sizeDelta.x + 40) * static_cast<float>(i),
+                                trt->anchoredPosition.y};
     auto* flag = go->GetComponent<ButtonFlag>();
     if (!flag) continue;
     go->SetName("Flag" + Modules::listFlag[i].codeFlag);

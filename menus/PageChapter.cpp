@@ -13,6 +13,7 @@
 #include "menus/ButtonChapter.h"
 #include "menus/LabelTextFont.h"
 #include "menus/LoadingSceneManager.h"
+#include "menus/MenuFocus.h"
 #include "menus/SoundController.h"
 #include "menus/UIButton.h"
 #include "platform/audio/AudioSource.h"
@@ -21,7 +22,10 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/tween/ClipAnimator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -113,6 +117,18 @@ void PageChapter::Start() {
   UpdateListLevel();
   UpdateItems();
   if (PanelMask) PanelMask->SetActive(false);
+}
+
+void PageChapter::Update() {
+  // I / controller Y on a focused level: what the level asks for, without starting it.
+  const bool pad = vp::Input::system().PadHeld(vp::PadButton::Y);
+  const bool info = vp::Input::GetKeyDown(vp::Key::I) || (pad && !padInfoHeld_);
+  padInfoHeld_ = pad;
+  if (!info) return;
+  auto* focus = vp::Engine::Get().FindObjectOfType<MenuFocus>();
+  vp::Button* b = focus ? focus->focused() : nullptr;
+  if (auto* level = b ? b->GetComponent<ButtonChapter>() : nullptr; level && focus->TopLayer() < 0)
+    ButLevelClick(level->codeLevel);
 }
 
 void PageChapter::UpdateItems() {

@@ -36,6 +36,7 @@ class PageChapter : public vp::Component {
   void Serialize(vp::Fields& f) override;
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void ButNextClick();
@@ -63,4 +64,5 @@ class PageChapter : public vp::Component {
   int levelSelect_ = 1;
   int pageSelect_ = 1;
   int maxPageLevel_ = 1;
+  bool padInfoHeld_ = false;
 };

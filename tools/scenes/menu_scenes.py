@@ -206,13 +206,13 @@ def settings_page():
 
 def language_box():
     size = (1100, 640)
-    flag = obj("Flag", [rt((0, 0.5), (150, 0), (260, 200)), image("hud/button_round", ray=True, color=[1, 1, 1, 0]),
+    flag = obj("Flag", [rt((0, 0.5), (130, 0), (260, 200)), image("hud/button_round", ray=True, color=[1, 1, 1, 0]),
                         {"type": "Button", "clickSound": ""}, {"type": "UIButton"},
                         {"type": "ButtonFlag", "iconFlag": "@Flag/Icon", "selectFlag": "@Flag/Select"}],
                [obj("Select", [rt((0.5, 0.5), (0, 0), (250, 190)), image("menu/select_frame")]),
                 obj("Icon", [rt((0.5, 0.5), (0, 0), (210, 140)), image("Languages/0/Flag", preserveAspect=True)])],
                oid="Flag")
-    contain = obj("containFlag", [rt((0.5, 0.5), (0, 40), (600, 220))],
+    contain = obj("containFlag", [rt((0.5, 0.5), (0, 40), (560, 220))],
                   [flag], oid="containFlag")
     # Two flags side by side: the copies are placed by their index (see BoxLanguage).
     kids = [contain, button("btnLanguageOk", (0, -200), (360, 120), "menu/button_green", 88, "OK", 54),
@@ -243,8 +243,8 @@ def control_box():
 
 
 def achievement_page():
-    size = (1560, 940)
-    row = obj("TaskRow", [rt((0.5, 1), (0, -250), (1380, 140)), image("menu/row", ray=False),
+    size = (1500, 900)
+    row = obj("TaskRow", [rt((0.5, 1), (0, -75), (1300, 124)), image("menu/row", ray=False),
                           {"type": "TaskControll", "textTitle": "@TaskRow/Title", "textNote": "@TaskRow/Note",
                            "coinReward": "@TaskRow/Coin/Value", "expReward": "@TaskRow/Exp/Value",
                            "iconTask": "@TaskRow/IconBg/Icon", "maskDisable": "@TaskRow/Mask",
@@ -286,7 +286,7 @@ def achievement_page():
                  comps=[{"type": "PageGift", "ItemReward": "@ItemReward", "GiftAnimation": "@GiftBox",
                          "audioShowItem": "Sounds/win"}])
     kids = [
-        obj("Level", [rt((0.5, 1), (-330, -150), (700, 90))],
+        obj("Level", [rt((0.5, 1), (-250, -185), (700, 80))],
             [obj("Text", [rt((0, 0.5), (0, 0), (300, 80), (0, 0.5)), text("Level 0", 52, "MiddleLeft", PT, 0)],
                  oid="textLevel"),
              obj("Bar", [rt((0, 0.5), (310, 0), (380, 40), (0, 0.5)), image("ui/bar_bg")],
@@ -294,13 +294,13 @@ def achievement_page():
                                                        fillAmount=0)], oid="lineLevel")]),
              obj("Exp", [rt((0, 0.5), (700, 0), (240, 70), (0, 0.5)), text("0/100", 40, "MiddleLeft", PT, 0)],
                  oid="textExp")]),
-        button("btnGift", (520, -150), (250, 110), "menu/button_orange", 95, "Open", 44, anchor=(0.5, 1),
+        button("btnGift", (480, -185), (250, 100), "menu/button_orange", 95, "Open", 44, anchor=(0.5, 1),
                children=[obj("Gift", [rt((0, 0.5), (0, 10), (90, 90)), image("menu/gift")])]),
-        obj("List", [rt((0.5, 0.5), (0, -60), (1400, 660)),
+        obj("List", [rt((0.5, 0.5), (-30, -110), (1300, 560)),
                      {"type": "TaskListControll", "content": "@containTask", "btnUp": "@btnTaskUp",
-                      "btnDown": "@btnTaskDown", "rowsPerPage": 4, "rowStep": 150}], [content], oid="TaskList"),
-        button("btnTaskUp", (730, 150), (90, 90), "menu/arrow_up"),
-        button("btnTaskDown", (730, -260), (90, 90), "menu/arrow_down"),
+                      "btnDown": "@btnTaskDown", "rowsPerPage": 4, "rowStep": 136}], [content], oid="TaskList"),
+        button("btnTaskUp", (670, 80), (84, 84), "menu/arrow_up"),
+        button("btnTaskDown", (670, -300), (84, 84), "menu/arrow_down"),
         close_button("btnAchievementExit", size),
         {"name": "Icons", "components": [{"type": "ListIconTask"}]},
     ]
@@ -319,7 +319,7 @@ def menu():
     badge = lambda name, oid=None: obj(name, [rt((1, 1), (-20, -20), (54, 54)), image("menu/badge")],
                                        active=False, oid=oid or name)
     main = [
-        obj("Logo", [rt((0.5, 1), (0, -135), (860, 172)), image("menu/logo", preserveAspect=True)]),
+        obj("Logo", [rt((0.5, 1), (0, -125), (700, 140)), image("menu/logo", preserveAspect=True)]),
         button("btnPlaySellectChapter", (0, 60), (520, 170), "menu/button_green", 0, "Play", 84),
         button("btnPlayRunEnless", (0, -140), (460, 140), "menu/button_orange", 1, "Endless", 64),
         button("btnShop", (-250, -320), (300, 120), "ui/button", 2, "Shop", 52),
@@ -330,25 +330,25 @@ def menu():
                     size=150, children=[obj("bgButtonAchive", [rt((0.5, 0.5), (0, 0), (190, 190)), image("menu/glow")],
                                             active=False, oid="bgButtonAchive"), badge("notifAchivement")]),
         # Left: the daily offers.
-        icon_button("btnDailyreward", (190, 250), R, "menu/icon_calendar", 37, "Daily Reward", anchor=(0, 0.5),
+        icon_button("btnDailyreward", (210, 250), R, "menu/icon_calendar", 37, "Daily Reward", anchor=(0, 0.5),
                     size=150),
-        icon_button("btnLuckySpin", (190, 40), R, "menu/icon_spin", 35, "Lucky Spin", anchor=(0, 0.5), size=150,
+        icon_button("btnLuckySpin", (210, 40), R, "menu/icon_spin", 35, "Lucky Spin", anchor=(0, 0.5), size=150,
                     children=[badge("warningspin"),
                               obj("Countdown", [rt((0.5, 0), (0, -70), (200, 40)), text("", 30)],
                                   oid="txtTimeCountdownSpin")]),
-        icon_button("btnSpecial", (190, -170), R, "menu/icon_sale", 41, "Special Offer", anchor=(0, 0.5),
+        icon_button("btnSpecial", (210, -170), R, "menu/icon_sale", 41, "Special Offer", anchor=(0, 0.5),
                     size=150, children=[obj("Countdown", [rt((0.5, 0), (0, -70), (200, 40)), text("", 30)],
                                             oid="txtTimeCDSaleSpecial")]),
-        icon_button("btnShowPopupFirstRechrage", (190, -380), R, "menu/icon_gift", 98, "First purchase gift",
+        icon_button("btnShowPopupFirstRechrage", (210, -380), R, "menu/icon_gift", 98, "First purchase gift",
                     anchor=(0, 0.5), size=150),
         # Right: videos, friends and the game services.
-        icon_button("btnWatchAds", (-190, 190), R, "menu/icon_video", 90, "Watch a video", anchor=(1, 0.5),
+        icon_button("btnWatchAds", (-210, 190), R, "menu/icon_video", 90, "Watch a video", anchor=(1, 0.5),
                     size=150),
-        icon_button("btnInvite", (-190, -20), R, "menu/icon_invite", 91, "Invite friends", anchor=(1, 0.5),
+        icon_button("btnInvite", (-210, -20), R, "menu/icon_invite", 91, "Invite friends", anchor=(1, 0.5),
                     size=150),
-        icon_button("btnGoogleSv", (-190, -230), R, "menu/icon_games", 92, "Game services", anchor=(1, 0.5),
+        icon_button("btnGoogleSv", (-210, -230), R, "menu/icon_games", 92, "Game services", anchor=(1, 0.5),
                     size=150, children=[badge("warningLoginGG")]),
-        obj("bgButtonGoogleSv", [rt((1, 0.5), (-480, -230), (360, 200)), image("menu/panel_wood", ray=True)],
+        obj("bgButtonGoogleSv", [rt((1, 0.5), (-500, -230), (360, 200)), image("menu/panel_wood", ray=True)],
             [icon_button("btnAchivementGoogleSevice", (-80, 10), R, "menu/icon_trophy", 3, "Achievements",
                          size=110),
              icon_button("btnLeaderbroad", (80, 10), R, "menu/icon_leaderboard", 105, "Leaderboard", size=110)],
@@ -413,8 +413,8 @@ def chapter():
     # 12 slots in 2 rows of 6; slot 0 holds the template level button.
     slots = []
     for i in range(12):
-        x = -700 + (i % 6) * 280
-        y = 120 if i < 6 else -180
+        x = -587 + (i % 6) * 235
+        y = 120 if i < 6 else -160
         kids = []
         if i == 0:
             stars = obj("Stars", [rt((0.5, 0), (0, 10), (210, 70))],
@@ -428,11 +428,11 @@ def chapter():
                                            "bgDisable": "menu/level_locked", "bgEnableMain": "menu/level_main",
                                            "butClick": "@ButtonChapter", "btnSelectLevel": "@ButtonChapter",
                                            "lockIcon": "@ButtonChapter/Lock"}],
-                        [obj("Name", [rt((0.5, 1), (0, -50), (230, 70)), text("Level 1", 40, outline=4)]),
+                        [obj("Name", [rt((0.5, 1), (0, -45), (200, 60)), text("Level 1", 36, outline=4)]),
                          stars,
                          obj("Lock", [rt((0.5, 0.5), (0, -20), (90, 100)), image("menu/lock")], active=False)],
                         oid="ButtonChapter")]
-        slots.append(obj("Slot%d" % i, [rt((0.5, 0.5), (x, y), (240, 240))], kids))
+        slots.append(obj("Slot%d" % i, [rt((0.5, 0.5), (x, y), (210, 210))], kids))
     level_page = obj("LevelPage", [rt((0.5, 0.5), (0, 20), (1700, 600)),
                                    {"type": "ClipAnimator", "clips": [
                                        {"name": "PageIn", "trigger": "TriPlay", "duration": 0.25, "tracks": [
@@ -497,8 +497,8 @@ def chapter():
         button("btnHome", (90, 90), (140, 140), "menu/button_home", anchor=(0, 0)),
         button("btnShop", (-110, 90), (190, 140), "menu/button_shop", anchor=(1, 0)),
         button("btnWatch", (-330, 90), (190, 140), "menu/button_video", anchor=(1, 0)),
-        button("btnBack", (110, 0), (150, 150), "menu/arrow_left", anchor=(0, 0.5)),
-        button("btnNext", (-110, 0), (150, 150), "menu/arrow_right", anchor=(1, 0.5)),
+        button("btnBack", (72, 0), (120, 120), "menu/arrow_left", anchor=(0, 0.5)),
+        button("btnNext", (-72, 0), (120, 120), "menu/arrow_right", anchor=(1, 0.5)),
     ] + items
     layers = [["BoxLevelInfo", "btnInfoClose", "btnInfoPlay"], ["BoxLevelWar", "btnWarOk", "btnWarOk"],
               ["PopupRate", "btnExit_Rate", "btnOk_Rate"], ["Tutorial", "btnTutorialClose", "btnTutorialClose"],
@@ -540,8 +540,8 @@ def loading():
                                                                      "Textures/volcano_far"]}], oid="Picture"),
                 obj("Near", [rt((0.5, 0), (0, 0), (2200, 700), (0.5, 0)), image("Textures/jungle_near")]),
                 obj("Logo", [rt((0.5, 0.5), (0, 170), (1000, 200)), image("menu/logo", preserveAspect=True)]),
-                label("Text", 47, "Loading...", (-30, 260), (600, 90), 56, anchor=(0.5, 0)),
-                obj("Dots", [rt((0.5, 0), (250, 260), (120, 90)), text("", 56, "MiddleLeft")], oid="Dots"),
+                label("Text", 47, "Loading...", (-20, 290), (600, 90), 56, anchor=(0.5, 0)),
+                obj("Dots", [rt((0.5, 0), (255, 290), (120, 90)), text("", 56, "MiddleLeft")], oid="Dots"),
                 slider]),
     ], "The loading screen between the menus and a run: loads the play (or tutorial) scene in the background "
        "and shows it once both the load and the bar are done; the picture follows the level's background set.")
