@@ -242,6 +242,13 @@ void Achievements::CheckTaskRunStupidBird(int a) {
   Advance(TypeTask::RunStupidBird, a);
 }
 
+void Achievements::CheckTaskByType(TypeTask type, int a) {
+  if (type == TypeTask::PassLevel)
+    CheckTaskPassLevel(a);
+  else
+    Advance(type, a);
+}
+
 void Achievements::CheckTaskPassLevel(int a) {
   if (a <= 0) return;
   SaveLoadData::Batch batch;

@@ -50,6 +50,9 @@ class Achievements {
   static void CheckTaskCollectStupidBird(int addNumber);
   static void CheckTaskRunStupidBird(int addNumber);
 
+  // The operation of `type` (the run's distance goes to the kind of the ride in use).
+  static void CheckTaskByType(TypeTask type, int addNumber);
+
   static void GetRewardTask(int index);
   static int GetLevelNow();
   static std::pair<int, int> GetRangeExpLevelNow();

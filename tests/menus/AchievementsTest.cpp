@@ -132,3 +132,14 @@ TEST_F(AchievementsTest, DamagedTaskDataKeepsTheFreshStatesWhereItIsUnreadable) 
   EXPECT_EQ(State(1), 0) << "9 is no state";
   EXPECT_EQ(State(9), 1) << "missing entries read as a fresh install's";
 }
+
+TEST_F(AchievementsTest, TheRunsDistanceGoesToTheKindItIsGivenAndKindsWithoutTasksCountNothing) {
+  Achievements::CheckTaskByType(TypeTask::RunRhino, 300);
+  Achievements::CheckTaskByType(TypeTask::RunMarathon, 120);
+  EXPECT_EQ(Achievements::counter(TypeTask::RunRhino).num, 300);
+  EXPECT_EQ(Achievements::counter(TypeTask::RunMarathon).num, 120);
+  Achievements::CheckTaskByType(TypeTask::PassLevel, 1);
+  EXPECT_EQ(Achievements::numPassLevel, 1);
+  Achievements::CheckTaskByType(TypeTask::ViewAds, 5);  // no tasks of that kind
+  for (const TaskDetail& t : Achievements::listTask) EXPECT_LE(t.stateTask, 1);
+}

@@ -1,4 +1,6 @@
 // The game from launch through the real screens, driven as a player does (clicks and keys).
+#include <fstream>
+
 #include "core/SaveID.h"
 #include "core/SaveLoad.h"
 #include "menus/Achievements.h"
@@ -141,4 +143,16 @@ TEST_F(MenuFlowTest, ADoneTaskLightsTheAchievementBadgeAndOpeningThePageTurnsItO
   ASSERT_TRUE(Click("Task17/btnReward"));
   EXPECT_EQ(Modules::totalCoin, 50);
   EXPECT_EQ(Achievements::listTask[18].stateTask, 1);
+}
+
+TEST_F(MenuFlowTest, TheLoadingScreenLoadsTheTutorialWhenItWasAskedFor) {
+  // A stand-in tutorial scene in the test's own asset root (the real one comes with the tutorial).
+  std::filesystem::create_directories(dir_ / "assets" / "Scenes");
+  std::ofstream(dir_ / "assets" / "Scenes" / "Tutorial.json") << R"({"version": 1, "objects": []})";
+  vp::Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS, dir_ / "assets"});
+  DataManager::Instance->loadSeceneTutorial = true;
+  ASSERT_TRUE(engine().LoadSceneNow("Loading"));
+  Steps(3);
+  EXPECT_EQ(scene(), "Tutorial");
+  EXPECT_FALSE(DataManager::Instance->loadSeceneTutorial) << "the next run from the menu is a normal one";
 }

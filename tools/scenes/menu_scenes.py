@@ -210,7 +210,7 @@ def language_box():
                         {"type": "Button", "clickSound": ""}, {"type": "UIButton"},
                         {"type": "ButtonFlag", "iconFlag": "@Flag/Icon", "selectFlag": "@Flag/Select"}],
                [obj("Select", [rt((0.5, 0.5), (0, 0), (250, 190)), image("menu/select_frame")]),
-                obj("Icon", [rt((0.5, 0.5), (0, 0), (210, 140)), image("Languages/0/Flag", preserveAspect=True)])],
+                obj("Icon", [rt((0.5, 0.5), (0, 0), (210, 140)), image(preserveAspect=True)])],
                oid="Flag")
     contain = obj("containFlag", [rt((0.5, 0.5), (0, 40), (560, 220))],
                   [flag], oid="containFlag")
