@@ -6,6 +6,7 @@
 #include "menus/ButtonFlag.h"
 #include "menus/LabelTextFont.h"
 #include "menus/SoundController.h"
+#include "menus/TemplateList.h"
 #include "menus/UIButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -18,6 +19,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+namespace {
+float FlagStep(vp::GameObject* templ) {
+  auto* rt = templ->GetComponent<vp::RectTransform>();
+  return rt ? rt->sizeDelta.x + 40 : 300;
+}
+}  // namespace
 
 void BoxLanguage::Serialize(vp::Fields& f) {
   f("containFlag", containFlag)("btnConfirm", btnConfirm)("btnClose", btnClose);
@@ -40,20 +48,12 @@ void BoxLanguage::CallStart() {
     return;
   }
   vp::Transform& parent = contain->transform();
-  for (int i = parent.childCount() - 1; i >= 1; --i) {
-    vp::GameObject* old = parent.GetChild(i)->gameObject();
-    // Gone from the box now, destroyed at the end of the frame.
-    old->transform().SetParent(nullptr, false);
-    vp::Engine::Get().Destroy(old);
-  }
+  TemplateList::RemoveFrom(parent, 1);
   vp::GameObject* templ = parent.GetChild(0)->gameObject();
   for (size_t i = 0; i < Modules::listFlag.size(); ++i) {
-    vp::GameObject* go = i == 0 ? templ : vp::Instantiate(templ, &parent);
     // Side by side, one flag's width plus a gap apart.
-    if (auto* rt = go->GetComponent<vp::RectTransform>(); rt && i > 0)
-      if (auto* trt = templ->GetComponent<vp::RectTransform>())
-        rt->anchoredPosition = {trt->anchoredPosition.x + (trt->sizeDelta.x + 40) * static_cast<float>(i),
-                                trt->anchoredPosition.y};
+    vp::GameObject* go =
+        i == 0 ? templ : TemplateList::Copy(templ, static_cast<int>(i), {FlagStep(templ), 0});
     auto* flag = go->GetComponent<ButtonFlag>();
     if (!flag) continue;
     go->SetName("Flag" + Modules::listFlag[i].codeFlag);

@@ -6,6 +6,7 @@
 #include "menus/LabelTextFont.h"
 #include "menus/LoadingSceneManager.h"
 #include "menus/SoundController.h"
+#include "menus/TemplateList.h"
 #include "menus/UIButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -40,11 +41,7 @@ void BoxLevelInfo::SetTexts() {
   vp::GameObject* contain = containText.Get();
   if (!contain || contain->transform().childCount() == 0) return;
   vp::Transform& parent = contain->transform();
-  for (int i = parent.childCount() - 1; i >= 1; --i) {
-    vp::GameObject* old = parent.GetChild(i)->gameObject();
-    old->transform().SetParent(nullptr, false);
-    vp::Engine::Get().Destroy(old);
-  }
+  TemplateList::RemoveFrom(parent, 1);
   vp::GameObject* templ = parent.GetChild(0)->gameObject();
   const std::vector<MissionInfo>* missions = nullptr;
   const std::vector<MissionInfo>* saved = nullptr;
@@ -58,12 +55,9 @@ void BoxLevelInfo::SetTexts() {
   templ->SetActive(missions && !missions->empty());
   if (!missions) return;
   for (size_t m = 0; m < missions->size(); ++m) {
-    vp::GameObject* row = m == 0 ? templ : vp::Instantiate(templ, &parent);
-    auto* rt = row->GetComponent<vp::RectTransform>();
-    if (rt && m > 0)
-      if (auto* trt = templ->GetComponent<vp::RectTransform>())
-        rt->anchoredPosition = {trt->anchoredPosition.x,
-                                trt->anchoredPosition.y - trt->sizeDelta.y * static_cast<float>(m)};
+    auto* trt = templ->GetComponent<vp::RectTransform>();
+    const float step = trt ? trt->sizeDelta.y : 90;
+    vp::GameObject* row = m == 0 ? templ : TemplateList::Copy(templ, static_cast<int>(m), {0, -step});
     const MissionInfo& info = (*missions)[m];
     const size_t type = static_cast<size_t>(info.TYPE);
     const std::string what = type < Modules::missionName.size() ? Modules::missionName[type] : std::string();

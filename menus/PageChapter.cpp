@@ -15,6 +15,7 @@
 #include "menus/LoadingSceneManager.h"
 #include "menus/MenuFocus.h"
 #include "menus/SoundController.h"
+#include "menus/TemplateList.h"
 #include "menus/UIButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -33,6 +34,10 @@
 #include "services/FirebaseManager.h"
 
 namespace {
+bool Locked(int level) {
+  const size_t at = static_cast<size_t>(level - 1);
+  return level < 1 || at >= Modules::dataLevel.size() || Modules::dataLevel[at] == -1;
+}
 int CeilDiv(int a, int b) {
   return b <= 0 ? 1 : (a + b - 1) / b;
 }
@@ -105,13 +110,10 @@ void PageChapter::Start() {
   maxPageLevel_ = CeilDiv(Modules::totalLevel, Modules::numLevelPerPage);
   if (vp::GameObject* dots = containList.Get(); dots && dots->transform().childCount() > 0) {
     vp::GameObject* templ = dots->transform().GetChild(0)->gameObject();
-    for (int i = dots->transform().childCount(); i < maxPageLevel_; ++i) {
-      vp::GameObject* dot = vp::Instantiate(templ, &dots->transform());
-      if (auto* rt = dot->GetComponent<vp::RectTransform>())
-        if (auto* trt = templ->GetComponent<vp::RectTransform>())
-          rt->anchoredPosition = {trt->anchoredPosition.x + (trt->sizeDelta.x + 16) * static_cast<float>(i),
-                                  trt->anchoredPosition.y};
-    }
+    auto* trt = templ->GetComponent<vp::RectTransform>();
+    const float step = trt ? trt->sizeDelta.x + 16 : 56;
+    for (int i = dots->transform().childCount(); i < maxPageLevel_; ++i)
+      TemplateList::Copy(templ, i, {step, 0});
   }
   UpdatePageSelectIcon();
   UpdateListLevel();
@@ -232,9 +234,7 @@ void PageChapter::ButPurchaseClick() {
 void PageChapter::Level_Select(int lv) {
   Modules::levelRun = lv;
   if (Modules::dataLevel.empty()) return;
-  const size_t at = static_cast<size_t>(lv - 1);
-  const bool locked = lv < 1 || at >= Modules::dataLevel.size() || Modules::dataLevel[at] == -1;
-  if (locked) {
+  if (Locked(lv)) {
     if (BoxLevelWar* w = boxLevelWar.Get()) w->Show(lv);
   } else {
     Modules::runEndless = false;
@@ -250,9 +250,7 @@ void PageChapter::Level_Select(int lv) {
 void PageChapter::ButLevelClick(int level) {
   Modules::levelRun = level;
   if (Modules::dataLevel.empty()) return;
-  const size_t at = static_cast<size_t>(level - 1);
-  const bool locked = level < 1 || at >= Modules::dataLevel.size() || Modules::dataLevel[at] == -1;
-  if (locked) {
+  if (Locked(level)) {
     if (BoxLevelWar* w = boxLevelWar.Get()) w->Show(level);
   } else if (BoxLevelInfo* info = boxLevelInfo.Get()) {
     // Shows what the level asks for; its own start button starts it.

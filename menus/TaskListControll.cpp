@@ -4,6 +4,7 @@
 #include "menus/LabelTextFont.h"
 #include "menus/SoundController.h"
 #include "menus/TaskControll.h"
+#include "menus/TemplateList.h"
 #include "menus/UIButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -46,21 +47,13 @@ void TaskListControll::Build() {
   vp::GameObject* c = content.Get();
   if (!c || c->transform().childCount() == 0) return;
   vp::Transform& parent = c->transform();
-  for (int i = parent.childCount() - 1; i >= 1; --i) {
-    vp::GameObject* old = parent.GetChild(i)->gameObject();
-    old->transform().SetParent(nullptr, false);
-    vp::Engine::Get().Destroy(old);
-  }
+  TemplateList::RemoveFrom(parent, 1);
   vp::GameObject* templ = parent.GetChild(0)->gameObject();
   templ->SetActive(true);
-  auto* trt = templ->GetComponent<vp::RectTransform>();
   const int end = std::min(static_cast<int>(order_.size()), first_ + rowsPerPage);
   for (int k = first_; k < end; ++k) {
-    vp::GameObject* row = vp::Instantiate(templ, &parent);
+    vp::GameObject* row = TemplateList::Copy(templ, k - first_, {0, -rowStep});
     row->SetName("Task" + std::to_string(order_[static_cast<size_t>(k)]));
-    if (auto* rt = row->GetComponent<vp::RectTransform>(); rt && trt)
-      rt->anchoredPosition = {trt->anchoredPosition.x,
-                              trt->anchoredPosition.y - rowStep * static_cast<float>(k - first_)};
     if (auto* t = row->GetComponent<TaskControll>()) {
       t->list = gameObject();
       t->Setup(order_[static_cast<size_t>(k)]);
