@@ -35,6 +35,12 @@ Running:
   --seconds S           stop after S simulated seconds (a headless --bot run stops
                         after 1200 unless told, so a stuck monkey cannot hold it forever)
   --data-dir DIR        where saved progress lives (default: $XDG_DATA_HOME/vorplex)
+Saved progress (these run instead of the game):
+  --export-save FILE|-  write the whole saved state, deciphered and checked, as one JSON
+                        object {"format": 1, "keys": {...}} and exit
+  --import-save FILE    check such a file whole and, only when all of it is valid, replace
+                        the saved state with it (the old store is kept as a dated backup
+                        beside it); with --export-save too, the import runs first
   --offline             behave as if there were no network
   --lang CODE           system language to report (en, vi)
   --size WxH            window size (default 1280x720)
@@ -148,6 +154,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.input)) return std::nullopt;
+    } else if (a == "--export-save") {
+      if (!value(o.exportSave)) return std::nullopt;
+    } else if (a == "--import-save") {
+      if (!value(o.importSave)) return std::nullopt;
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else {

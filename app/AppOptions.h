@@ -19,8 +19,10 @@ struct AppOptions {
   std::string trace;
   std::string screenshot;
   double screenshotAt = 0;
-  std::string input;  // timed input script
-  int level = 0;      // --level N (1..60)
+  std::string input;       // timed input script
+  std::string exportSave;  // write the saved state as JSON ("-" = stdout) and exit
+  std::string importSave;  // replace the saved state from such a file and exit
+  int level = 0;           // --level N (1..60)
   bool endless = false;
   bool tutorial = false;
   bool bot = false;

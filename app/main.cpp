@@ -4,6 +4,9 @@
 
 #include "app/AppOptions.h"
 #include "app/MainLoop.h"
+#include "core/SaveTransfer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +19,11 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::fputs(vp::HelpText().c_str(), stdout);
     return 0;
+  }
+  if (!options->exportSave.empty() || !options->importSave.empty()) {
+    vp::Log::SetQuiet(options->quiet);
+    if (!options->dataDir.empty()) vp::Paths::SetDataDir(options->dataDir);
+    return SaveTransfer::RunCommandLine(options->importSave, options->exportSave);
   }
   return vp::RunApp(*options);
 }

@@ -185,6 +185,11 @@ UIFinder::Result UIFinder::FindClickable(const std::string& nameOrPath) {
   GameObject* go = live[0];
   Rect rect = go->GetComponent<RectTransform>()->screenRect();
   r.centre = {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+  if (rect.w < 1 || rect.h < 1) {
+    // A box that scales in from nothing: a script clicks once it has opened.
+    r.problem = PathOf(go) + " has no size on screen yet (is it still opening?)";
+    return r;
+  }
   const Vec2 screen = Canvas::screenSize();
   if (r.centre.x < 0 || r.centre.y < 0 || r.centre.x >= screen.x || r.centre.y >= screen.y) {
     r.problem = PathOf(go) + " is off the screen (its centre is at " +

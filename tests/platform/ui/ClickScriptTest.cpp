@@ -128,7 +128,9 @@ TEST_F(ClickScriptTest, ProblemsAreReportedWithTheLineAndWhatCanBeClickedAndPres
       {"BtnLocked", {"Canvas/BtnLocked is not interactable"}},
       {"BtnResume", {"Canvas/Pause/BtnResume is covered at its centre by Top/Veil"}},
       {"Menu", {"Canvas/Menu takes no clicks"}},
+      {"BtnShrunk", {"Canvas/BtnShrunk has no size on screen yet"}},
   };
+  Btn("BtnShrunk", {1200, 800}, &canvas->transform())->transform().SetLocalScale({0, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     clicks.clear();
