@@ -366,7 +366,9 @@ def menu():
     stand = [stand_in("Popup_Dailyreward", 37, "Daily Reward"), stand_in("Popup_LuckySpin", 35, "Lucky Spin"),
              stand_in("Popup_LuckyCharm", 41, "Special Offer"),
              stand_in("Popup_FirstRecharge", 98, "First purchase gift"),
-             stand_in("Popup_buyCoins", 99, "Buy bananas"), stand_in("Popup_Services", 92, "Game services")]
+             stand_in("Popup_buyCoins", 99, "Buy bananas"), stand_in("Popup_Services", 92, "Game services"),
+             stand_in("Popup_WatchVideo", 90, "Watch a video"), stand_in("Popup_Invite", 91, "Invite friends"),
+             stand_in("Popup_Leaderboard", 105, "Leaderboard"), stand_in("Popup_TutorialSoon", 81, "Tutorial")]
     mask = obj("PanelMask", [rt(stretch=True), image(color=[0.05, 0.03, 0.02, 1], ray=True),
                              {"type": "ClipAnimator", "clips": [
                                  {"name": "Close", "trigger": "Close", "duration": 0.3, "tracks": [
@@ -378,7 +380,8 @@ def menu():
               ["BoxCredit", "btnCreditOk", "btnCreditOk"], ["BoxSelectControl", "btnControlClose", "btnSellect_1"],
               ["PopupGift", None, None]]
     for s in ["BoxMoreGame", "Popup_Dailyreward", "Popup_LuckySpin", "Popup_LuckyCharm", "Popup_FirstRecharge",
-              "Popup_buyCoins", "Popup_Services"]:
+              "Popup_buyCoins", "Popup_Services", "Popup_WatchVideo", "Popup_Invite", "Popup_Leaderboard",
+              "Popup_TutorialSoon"]:
         layers.append([s, s + "Ok", s + "Ok"])
     layers.append(["popupQuitGame", "btnNoQuit", "btnNoQuit"])
     focus = {"type": "MenuFocus", "highlight": "@FocusFrame", "back": "@btnQuitKey", "first": "@btnPlaySellectChapter",
@@ -387,7 +390,9 @@ def menu():
             "Popup_LuckyCharm": "@Popup_LuckyCharm", "Popup_Dailyreward": "@Popup_Dailyreward",
             "Popup_LuckySpin": "@Popup_LuckySpin", "Popup_buyCoins": "@Popup_buyCoins",
             "Popup_tutorial": "@Popup_tutorial", "PanelMask": "@PanelMask",
-            "Popup_FirstRecharge": "@Popup_FirstRecharge", "Popup_Services": "@Popup_Services"}
+            "Popup_FirstRecharge": "@Popup_FirstRecharge", "Popup_Services": "@Popup_Services",
+            "Popup_WatchVideo": "@Popup_WatchVideo", "Popup_Invite": "@Popup_Invite",
+            "Popup_Leaderboard": "@Popup_Leaderboard", "Popup_TutorialSoon": "@Popup_TutorialSoon"}
     for b in ["btnSetting", "btnShop", "btnAchivement", "btnPlaySellectChapter", "btnPlayRunEnless", "btnTutorial",
               "btnSpecial", "btnDailyreward", "btnLuckySpin", "btnWatchAds", "btnShowPopupFirstRechrage",
               "btnPurchase", "btnInvite", "warningspin", "btnGoogleSv", "btnAchivementGoogleSevice",
