@@ -93,7 +93,9 @@ def panel(name, size, children, title_entry=None, title="", active=False, pos=(0
                 ([{"type": "LabelTextFont", "entry": title_entry}] if title_entry is not None else []))]
     body += children
     kids.append(obj("Body", [rt((0.5, 0.5), pos, size), image(sprite, ray=True)], body))
-    return obj(name, [rt(stretch=True)] + list(comps), kids, active=active, oid=oid or name)
+    # The pop-up's grow-in, unless its own clips animate it.
+    grow = [] if any(c.get("type") == "ClipAnimator" for c in comps) else [{"type": "PopupPanel"}]
+    return obj(name, [rt(stretch=True)] + grow + list(comps), kids, active=active, oid=oid or name)
 
 
 def close_button(name, size, oid=None):
