@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 #include "core/SaveID.h"
+#include "core/SencesName.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -425,20 +426,17 @@ TEST_F(PagePlayTest, NewRidePopUpResumesInPlayAndLeadsOnAtTheEnd) {
 
 TEST_F(PagePlayTest, EndScreenButtonsMoveOn) {
   Load(1);
-  vp::Handle<PagePlay> old(page);
   page->ShowCompleteLevel();
   ASSERT_TRUE(Shown(page->formCompleteLevel));
   EXPECT_EQ(vp::Time::timeScale(), 0);
-  // Without a chapter screen in this build, its button moves on to the level just unlocked.
   PressIn(page->formCompleteLevel, "BtnChapter");
   engine().Step(kFrame);
   engine().Step(kFrame);
-  EXPECT_EQ(Modules::levelRun, 2);
   EXPECT_EQ(vp::Time::timeScale(), 1);
-  ASSERT_NE(PagePlay::Instance, nullptr);
-  EXPECT_FALSE(old) << "a fresh play scene";
-  EXPECT_EQ(PagePlay::Instance->phase(), RunPhase::Prepared);
-  EXPECT_FLOAT_EQ(GroundController::Instance->endGround->transform().position().x, 175);  // 150 + 25
+  ASSERT_NE(engine().activeScene(), nullptr);
+  EXPECT_EQ(engine().activeScene()->name(), SencesName::Chapter);
+  EXPECT_EQ(Modules::oldScene, SencesName::Play);
+  EXPECT_EQ(PagePlay::Instance, nullptr) << "the play scene is gone";
 }
 
 }  // namespace
