@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/ImageHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -43,7 +44,7 @@ std::shared_ptr<const Sprite> WholeTexture(const std::string& name, std::shared_
 std::shared_ptr<Texture> RenderAssets::LoadTextureFile(const std::string& file) {
   auto& c = caches();
   if (auto it = c.files.find(file); it != c.files.end()) return it->second;
-  SDL_Surface* s = IMG_Load(file.c_str());
+  SDL_Surface* s = ImageHeader::CheckFile(file) ? IMG_Load(file.c_str()) : nullptr;
   std::shared_ptr<Texture> tex;
   if (!s) {
     Log::Error("RenderAssets: cannot load picture ", file, ": ", IMG_GetError());
