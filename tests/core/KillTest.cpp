@@ -21,14 +21,7 @@ namespace {
 
 class KillTest : public CoreFixture {
  protected:
-  DataManager* Launch() {
-    engine_.reset();
-    engine_ = std::make_unique<vp::EngineScope>();
-    Reopen();
-    DataManager* dm = InstallPersistentManagers();
-    vp::Engine::Get().StepFrames(2);
-    return dm;
-  }
+  DataManager* Launch() { return LaunchGame(2); }
   // Everything the test tracks, as a launch reads it back.
   static std::map<std::string, int> Values(DataManager* dm) {
     std::map<std::string, int> v{{"coins", Modules::totalCoin}, {"magnets", Modules::totalMagnet()}};

@@ -19,15 +19,7 @@ namespace fs = std::filesystem;
 
 class SaveFaultsTest : public CoreFixture {
  protected:
-  // One launch of the app: the persistent managers start and a second of frames runs.
-  DataManager* Launch() {
-    engine_.reset();
-    engine_ = std::make_unique<vp::EngineScope>();
-    Reopen();
-    DataManager* dm = InstallPersistentManagers();
-    vp::Engine::Get().StepSeconds(1);
-    return dm;
-  }
+  DataManager* Launch() { return LaunchGame(60); }
   void Quit() { vp::Engine::Get().SendApplicationQuit(); }
   InfoObject& Boar(DataManager* dm) { return dm->objectUnlockModel_Save.NewObjects.at(0); }
   fs::path StoreFile() const { return dir_ / "prefs.db"; }
