@@ -1,8 +1,11 @@
 #include "core/DataManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <system_error>
 
+#include "core/ModelReader.h"
 #include "core/Modules.h"
 #include "core/SaveID.h"
 #include "platform/core/Engine.h"
@@ -22,12 +25,17 @@ vp::PrefStore& Store() {
   return vp::PrefStore::Get();
 }
 
-// Keeps an unreadable model file for a later look instead of overwriting it with the defaults.
-void MoveAside(const fs::path& file) {
+std::string AsideName(const fs::path& file) {
   fs::path aside = file;
   aside += ".bad-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
                                         .count());
+  return aside.string();
+}
+
+// Keeps an unreadable model file for a later look instead of overwriting it with the defaults.
+void MoveAside(const fs::path& file) {
+  const fs::path aside = AsideName(file);
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec)
@@ -36,17 +44,33 @@ void MoveAside(const fs::path& file) {
     vp::Log::Error("kept the unreadable model file as ", aside.string());
 }
 
-// Reads one model file into `model`; on any failure logs it, moves the file aside and leaves
-// the model as it was (its defaults).
+// A file that loaded with some fields at their defaults: the next save rewrites it, so the
+// original is copied aside first.
+void CopyAside(const fs::path& file) {
+  const fs::path aside = AsideName(file);
+  std::error_code ec;
+  fs::copy_file(file, aside, fs::copy_options::skip_existing, ec);
+  if (ec)
+    vp::Log::Error("could not copy ", file.string(), " aside: ", ec.message());
+  else
+    vp::Log::Error("kept the model file as it was as ", aside.string());
+}
+
+// Largest model file read: the full catalogue of missions is well under 1 MB.
+constexpr std::uintmax_t kMaxModelBytes = 16u << 20;
+
+// Reads one model file into `model`. A file that cannot be read or parsed is logged, moved
+// aside and leaves the model as it was (its defaults); a field of the wrong type or out of
+// range keeps its default alone (logged, the file copied aside).
 template <class Model>
 bool ReadModel(const std::string& name, Model& model) {
   const fs::path file = DataManager::ModelPath(name);
   std::error_code ec;
-  if (!fs::exists(file, ec)) {
+  if (!fs::exists(fs::symlink_status(file, ec))) {
     vp::Log::Error("model file ", file.string(), " is missing; using the defaults");
     return false;
   }
-  auto text = vp::ReadFile(file);
+  auto text = fs::is_regular_file(file, ec) ? vp::ReadFile(file, kMaxModelBytes) : std::nullopt;
   if (!text) {
     vp::Log::Error("model file ", file.string(), " is unreadable; using the defaults");
     MoveAside(file);
@@ -54,12 +78,13 @@ bool ReadModel(const std::string& name, Model& model) {
   }
   auto json = vp::ParseJson(*text, file.string());
   Model loaded = model;
+  ModelReader reader;
   bool ok = json.has_value();
   if (ok) {
     try {
-      loaded.FromJsonOverwrite(*json);
+      loaded.FromJsonOverwrite(*json, reader);
     } catch (const std::exception& e) {
-      vp::Log::Error("model file ", file.string(), " has a bad field: ", e.what());
+      vp::Log::Error("model file ", file.string(), ": ", e.what());
       ok = false;
     }
   }
@@ -68,6 +93,8 @@ bool ReadModel(const std::string& name, Model& model) {
     MoveAside(file);
     return false;
   }
+  for (const std::string& p : reader.problems()) vp::Log::Error("model file ", file.string(), ": ", p);
+  if (!reader.problems().empty()) CopyAside(file);
   model = std::move(loaded);
   return true;
 }
@@ -184,8 +211,18 @@ void DataManager::SaveDataMission() {
   WriteModel(SaveID::SaveMissionOnGameModel, missonOnGameSave);
 }
 
+bool DataManager::FirstLaunch() {
+  // Only a data folder with nothing in it is new. A store that could not be read (moved aside,
+  // locked, a folder in its place) still means a player was here: their models stay.
+  if (Store().existedAtOpen()) return false;
+  std::error_code ec;
+  for (const char* name : {SaveID::SaveMissionOnGameModel, SaveID::SaveObjectUnlockModel})
+    if (fs::exists(fs::symlink_status(ModelPath(name), ec))) return false;
+  return true;
+}
+
 void DataManager::LoadData() {
-  if (Modules::tutorial()) {
+  if (FirstLaunch()) {
     ResetData();
     return;
   }
@@ -290,7 +327,10 @@ double DataManager::timePlayOneGame() {
 }
 
 int DataManager::TimeOnDay() {
-  return Store().GetInt(SaveID::TimeOnDay, 0) + static_cast<int>(std::trunc(timePlayOneGame()));
+  // Clamped: a far-off "TimeOpenGame" or a stored total near the top must not overflow.
+  const double total =
+      static_cast<double>(Store().GetInt(SaveID::TimeOnDay, 0)) + std::trunc(timePlayOneGame());
+  return static_cast<int>(std::clamp(total, 0.0, static_cast<double>(INT_MAX)));
 }
 
 std::string DataManager::SessionBucket(double t) {
@@ -315,7 +355,8 @@ void DataManager::ReturnTimeOneGame() {
 
 void DataManager::ReturnNumberOpenGameOnday() {
   const int n = Store().GetInt(SaveID::NumberTimeUserPlayOnDay, 0);
-  Store().SetInt(SaveID::NumberTimeUserPlayOnDay, n + 1);
+  if (n == INT_MAX) vp::Log::Error(SaveID::NumberTimeUserPlayOnDay, " is at its largest; it stays there");
+  Store().SetInt(SaveID::NumberTimeUserPlayOnDay, n < INT_MAX ? n + 1 : n);
   FirebaseManager::LogEventSession_Open_Game(std::to_string(n));
 }
 

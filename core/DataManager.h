@@ -64,6 +64,8 @@ class DataManager : public vp::Component {
   void SaveDataMission();
   void LoadData();
   void ResetData();
+  // No preference store and no model file was there when this launch began.
+  static bool FirstLaunch();
 
   int LoadData_TotalShopItem(TypeItemBuy type);
   void Setdata_TotalShopItem(TypeItemBuy type, int number);

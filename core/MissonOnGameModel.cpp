@@ -2,35 +2,26 @@
 
 #include <stdexcept>
 
-namespace {
-template <class E>
-E EnumFrom(const vp::Json& j, int count) {
-  const int v = j.get<int>();
-  if (v < 0 || v >= count) throw std::out_of_range("enumeration value out of range");
-  return static_cast<E>(v);
-}
+#include "core/ModelReader.h"
 
+namespace {
 vp::OrderedJson RewardToJson(const MissionReward& r) {
   return vp::OrderedJson{{"TYPE", static_cast<int>(r.TYPE)}, {"number", r.number}};
 }
 
-MissionReward RewardFromJson(const vp::Json& j) {
-  MissionReward r;
-  if (j.contains("TYPE")) r.TYPE = EnumFrom<MISSION_REWARD>(j.at("TYPE"), 5);
-  if (j.contains("number")) r.number = j.at("number").get<int>();
-  return r;
-}
-
-MissionInfo InfoFromJson(const vp::Json& j) {
-  MissionInfo m;
-  if (j.contains("TYPE")) m.TYPE = EnumFrom<MISSION_TYPE>(j.at("TYPE"), kMissionTypeCount);
-  if (j.contains("numberNeed")) m.numberNeed = j.at("numberNeed").get<int>();
-  if (j.contains("State")) m.State = EnumFrom<MISSON_STATE>(j.at("State"), 3);
-  if (j.contains("ItemRewards")) {
-    for (const auto& r : j.at("ItemRewards").get_ref<const vp::Json::array_t&>())
-      m.ItemRewards.push_back(RewardFromJson(r));
+// Index i of the list read from `list`, starting from what `old` held there.
+template <class T, class F>
+std::vector<T> ReadList(const vp::Json::array_t& list, const std::vector<T>& old, ModelReader& r,
+                        const std::string& at, F&& readOne) {
+  std::vector<T> out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    T item = i < old.size() ? old[i] : T{};
+    const std::string here = at + "[" + std::to_string(i) + "]";
+    if (r.Object(list[i], here)) readOne(list[i], item, here);
+    out.push_back(std::move(item));
   }
-  return m;
+  return out;
 }
 }  // namespace
 
@@ -66,17 +57,35 @@ vp::OrderedJson MissonOnGameModel::ToJson() const {
   return vp::OrderedJson{{"missionLevels", levels}};
 }
 
-void MissonOnGameModel::FromJsonOverwrite(const vp::Json& j) {
+void MissonOnGameModel::FromJsonOverwrite(const vp::Json& j, ModelReader& r) {
   if (!j.is_object()) throw std::invalid_argument("the model is not a JSON object");
-  if (!j.contains("missionLevels")) return;
-  std::vector<MissionLevel> levels;
-  for (const auto& lj : j.at("missionLevels").get_ref<const vp::Json::array_t&>()) {
-    MissionLevel l;
-    if (lj.contains("level")) l.level = lj.at("level").get<int>();
-    if (lj.contains("missionInfos"))
-      for (const auto& mj : lj.at("missionInfos").get_ref<const vp::Json::array_t&>())
-        l.missionInfos.push_back(InfoFromJson(mj));
-    levels.push_back(std::move(l));
-  }
-  missionLevels = std::move(levels);
+  const auto* levels = r.List(j, "missionLevels", "");
+  if (!levels) return;
+  missionLevels = ReadList(*levels, missionLevels, r, "missionLevels",
+                           [&r](const vp::Json& lj, MissionLevel& l, const std::string& at) {
+                             r.Int(lj, "level", l.level, at);
+                             const auto* infos = r.List(lj, "missionInfos", at);
+                             if (!infos) return;
+                             l.missionInfos = ReadList(
+                                 *infos, l.missionInfos, r, at + ".missionInfos",
+                                 [&r](const vp::Json& mj, MissionInfo& m, const std::string& mat) {
+                                   r.Enum(mj, "TYPE", kMissionTypeCount, m.TYPE, mat);
+                                   r.Int(mj, "numberNeed", m.numberNeed, mat);
+                                   r.Enum(mj, "State", 3, m.State, mat);
+                                   const auto* rewards = r.List(mj, "ItemRewards", mat);
+                                   if (!rewards) return;
+                                   m.ItemRewards = ReadList(
+                                       *rewards, m.ItemRewards, r, mat + ".ItemRewards",
+                                       [&r](const vp::Json& rj, MissionReward& w, const std::string& rat) {
+                                         r.Enum(rj, "TYPE", 5, w.TYPE, rat);
+                                         r.Int(rj, "number", w.number, rat);
+                                       });
+                                 });
+                           });
+}
+
+void MissonOnGameModel::FromJsonOverwrite(const vp::Json& j) {
+  ModelReader r;
+  FromJsonOverwrite(j, r);
+  if (!r.problems().empty()) throw std::invalid_argument(r.problems().front());
 }

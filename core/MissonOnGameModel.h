@@ -7,6 +7,8 @@
 #include "core/Enums.h"
 #include "platform/core/Json.h"
 
+class ModelReader;
+
 struct MissionReward {
   MissionReward() = default;
   MissionReward(MISSION_REWARD t, int n) : TYPE(t), number(n) {}
@@ -42,7 +44,9 @@ class MissonOnGameModel {
   std::vector<MissionLevel> missionLevels;
 
   vp::OrderedJson ToJson() const;
-  // Overwrites the fields found in `j`; absent fields keep their values. Throws on a field of
-  // the wrong shape (the caller treats the file as unparsable).
+  // Overwrites the fields found in `j`; absent fields keep their values, and so do fields of the
+  // wrong type or out of range (each noted in `r`). Throws only when `j` is not an object.
+  void FromJsonOverwrite(const vp::Json& j, ModelReader& r);
+  // The same, strict: throws on the first bad field (catalogues, tests).
   void FromJsonOverwrite(const vp::Json& j);
 };

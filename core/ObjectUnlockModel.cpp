@@ -2,14 +2,7 @@
 
 #include <stdexcept>
 
-namespace {
-template <class E>
-E EnumFrom(const vp::Json& j, int count) {
-  const int v = j.get<int>();
-  if (v < 0 || v >= count) throw std::out_of_range("enumeration value out of range");
-  return static_cast<E>(v);
-}
-}  // namespace
+#include "core/ModelReader.h"
 
 vp::OrderedJson ObjectUnlockModel::ToJson() const {
   vp::OrderedJson list = vp::OrderedJson::array();
@@ -24,20 +17,32 @@ vp::OrderedJson ObjectUnlockModel::ToJson() const {
   return vp::OrderedJson{{"NewObjects", list}};
 }
 
-void ObjectUnlockModel::FromJsonOverwrite(const vp::Json& j) {
+void ObjectUnlockModel::FromJsonOverwrite(const vp::Json& j, ModelReader& r) {
   if (!j.is_object()) throw std::invalid_argument("the model is not a JSON object");
-  if (!j.contains("NewObjects")) return;
-  std::vector<InfoObject> list;
-  for (const auto& oj : j.at("NewObjects").get_ref<const vp::Json::array_t&>()) {
-    InfoObject o;
-    if (oj.contains("Name")) o.Name = oj.at("Name").get<std::string>();
-    if (oj.contains("levelUnlock")) o.levelUnlock = oj.at("levelUnlock").get<int>();
-    if (oj.contains("type")) o.type = EnumFrom<OBJECT_NEW>(oj.at("type"), kObjectNewCount);
-    if (oj.contains("state")) o.state = EnumFrom<OBJECT_STATE>(oj.at("state"), 3);
-    if (oj.contains("Desc_Unlock")) o.Desc_Unlock = oj.at("Desc_Unlock").get<std::string>();
-    if (oj.contains("Desc_Object")) o.Desc_Object = oj.at("Desc_Object").get<std::string>();
-    if (oj.contains("Desc_Tips")) o.Desc_Tips = oj.at("Desc_Tips").get<std::string>();
-    list.push_back(std::move(o));
+  const auto* list = r.List(j, "NewObjects", "");
+  if (!list) return;
+  std::vector<InfoObject> out;
+  out.reserve(list->size());
+  for (size_t i = 0; i < list->size(); ++i) {
+    InfoObject o = i < NewObjects.size() ? NewObjects[i] : InfoObject{};
+    const std::string at = "NewObjects[" + std::to_string(i) + "]";
+    const vp::Json& oj = (*list)[i];
+    if (r.Object(oj, at)) {
+      r.Text(oj, "Name", o.Name, at);
+      r.Int(oj, "levelUnlock", o.levelUnlock, at);
+      r.Enum(oj, "type", kObjectNewCount, o.type, at);
+      r.Enum(oj, "state", 3, o.state, at);
+      r.Text(oj, "Desc_Unlock", o.Desc_Unlock, at);
+      r.Text(oj, "Desc_Object", o.Desc_Object, at);
+      r.Text(oj, "Desc_Tips", o.Desc_Tips, at);
+    }
+    out.push_back(std::move(o));
   }
-  NewObjects = std::move(list);
+  NewObjects = std::move(out);
+}
+
+void ObjectUnlockModel::FromJsonOverwrite(const vp::Json& j) {
+  ModelReader r;
+  FromJsonOverwrite(j, r);
+  if (!r.problems().empty()) throw std::invalid_argument(r.problems().front());
 }

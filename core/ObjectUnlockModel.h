@@ -6,6 +6,8 @@
 #include "core/Enums.h"
 #include "platform/core/Json.h"
 
+class ModelReader;
+
 struct InfoObject {
   std::string Name;  // localisation keys: Name, Desc_Unlock, Desc_Object, Desc_Tips
   int levelUnlock = 0;
@@ -23,7 +25,9 @@ class ObjectUnlockModel {
   std::vector<InfoObject> NewObjects;
 
   vp::OrderedJson ToJson() const;
-  // Overwrites the fields found in `j`; absent fields keep their values. Throws on a field of
-  // the wrong shape.
+  // Overwrites the fields found in `j`; absent fields keep their values, and so do fields of the
+  // wrong type or out of range (each noted in `r`). Throws only when `j` is not an object.
+  void FromJsonOverwrite(const vp::Json& j, ModelReader& r);
+  // The same, strict: throws on the first bad field.
   void FromJsonOverwrite(const vp::Json& j);
 };

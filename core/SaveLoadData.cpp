@@ -12,6 +12,7 @@
 namespace {
 constexpr const char* kCipherResource = "Config/SaveCipher";
 const std::string kCheckSuffix = "mh";
+const std::string kAsidePrefix = "Tampered_";
 }  // namespace
 
 struct SaveLoadData::Cipher {
@@ -163,14 +164,34 @@ void SaveLoadData::Commit(const std::string& what) {
   if (vp::Trace::enabled()) vp::Trace::Event("save", {{"key", what}, {"durable", saved}});
 }
 
+std::string SaveLoadData::AsideKey(const std::string& varName) {
+  return kAsidePrefix + varName;
+}
+
+void SaveLoadData::KeepAside(const std::string& varName, const std::string& plain, const std::string& check) {
+  // The copies are kept as they were (a support case can restore them); a value loaded twice
+  // is set aside once.
+  vp::PrefStore& store = vp::PrefStore::Get();
+  const std::string aside = AsideKey(varName);
+  if (store.GetString(aside, "") == plain && store.GetString(aside + kCheckSuffix, "") == check) return;
+  vp::Log::Error("guarded value ", varName, " does not match its check copy (\"", plain, "\" / \"", check,
+                 "\"); it reads as its default and both copies are kept under ", aside);
+  store.SetString(aside, plain);
+  store.SetString(aside + kCheckSuffix, check);
+  if (!store.Save()) vp::Log::Error("the copies of ", varName, " set aside did not reach the disk");
+  if (vp::Trace::enabled()) vp::Trace::Event("save", {{"key", aside}, {"guarded", false}, {"aside", true}});
+}
+
 std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {
   vp::PrefStore& store = vp::PrefStore::Get();
   std::string plain = store.GetString(varName, "");
   if (!MaHoa) return plain;
   if (!ready()) return "";
   const std::string check = store.GetString(varName + kCheckSuffix, "");
-  if (plain.empty() || check.empty()) return "";
-  return GiaiMaVigenere(check, khoaBiMat()) == plain ? plain : "";
+  if (plain.empty() && check.empty()) return "";
+  if (!plain.empty() && !check.empty() && GiaiMaVigenere(check, khoaBiMat()) == plain) return plain;
+  KeepAside(varName, plain, check);
+  return "";
 }
 
 void SaveLoadData::DeleteVar(const std::string& varName) {

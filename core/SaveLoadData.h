@@ -40,6 +40,9 @@ class SaveLoadData {
   static bool ready();
   // Checks a key and table against the rules of the cipher; on failure says why in `why`.
   static bool ValidCipher(const std::string& key, const std::string& table, std::string* why);
+  // Where the copies of a guarded value that failed its check are kept ("Tampered_<key>", and
+  // its check copy under that name followed by "mh").
+  static std::string AsideKey(const std::string& varName);
 
  private:
   struct Cipher;
@@ -47,4 +50,5 @@ class SaveLoadData {
   static int IndexOf(char c);
   static void Commit(const std::string& what);
   static inline int batchDepth_ = 0;
+  static void KeepAside(const std::string& varName, const std::string& plain, const std::string& check);
 };

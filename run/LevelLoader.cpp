@@ -15,7 +15,8 @@ std::string Text(const vp::Json& obj, const char* key) {
 
 int Int(const vp::Json& obj, const char* key) {
   auto it = obj.find(key);
-  return it != obj.end() && it->is_number() ? it->get<int>() : 0;
+  if (it == obj.end()) return 0;
+  return vp::JsonInt(*it).value_or(0);
 }
 
 const vp::Json* Property(const vp::Json& obj, const std::string& name) {
@@ -26,14 +27,31 @@ const vp::Json* Property(const vp::Json& obj, const std::string& name) {
   return nullptr;
 }
 
-float NumberProperty(const vp::Json& obj, const std::string& name, float fallback) {
+float NumberProperty(const vp::Json& obj, const std::string& name, float fallback, const std::string& where) {
   const vp::Json* v = Property(obj, name);
-  return v && v->is_number() ? v->get<float>() : fallback;
+  if (!v) return fallback;
+  if (auto f = vp::JsonFloat(*v)) return *f;
+  vp::Log::Error(where, ": property \"", name, "\" is ", v->dump(), ", not a number; using ", fallback);
+  return fallback;
 }
 
 float Number(const vp::Json& obj, const char* key) {
   auto it = obj.find(key);
-  return it != obj.end() && it->is_number() ? it->get<float>() : 0.0f;
+  return it != obj.end() ? vp::JsonFloat(*it).value_or(0.0f) : 0.0f;
+}
+
+// A placement number of an object (x, y, width, height): missing or not a usable number is 0,
+// said in the log, rather than an object silently put at the origin.
+float Placement(const vp::Json& obj, const char* key, bool required, const std::string& where,
+                const std::string& label) {
+  auto it = obj.find(key);
+  if (it == obj.end()) {
+    if (required) vp::Log::Error(where, ": object ", label, " has no ", key, "; using 0");
+    return 0.0f;
+  }
+  if (auto f = vp::JsonFloat(*it)) return *f;
+  vp::Log::Error(where, ": object ", label, " has ", key, " ", it->dump(), ", not a number; using 0");
+  return 0.0f;
 }
 
 struct MapFrame {
@@ -49,8 +67,7 @@ vp::Json OverrideValue(const vp::Json& value, float w, float h) {
   if (s == "$w") return w;
   if (s == "$h") return h;
   if (!s.empty() && (s[0] == '[' || s[0] == '{')) {
-    vp::Json parsed = vp::Json::parse(s, nullptr, false);
-    if (!parsed.is_discarded()) return parsed;
+    if (auto parsed = vp::TryParseJson(s)) return *parsed;
   }
   return value;
 }
@@ -64,9 +81,11 @@ void AddObject(const vp::Json& obj, const MapFrame& frame, vp::Json& children, c
     vp::Log::Error(where, ": object ", label, " names no prefab; skipped");
     return;
   }
-  float x = Number(obj, "x"), y = Number(obj, "y");
-  float wpx = Number(obj, "width"), hpx = Number(obj, "height");
   bool point = obj.contains("point") && obj["point"].is_boolean() && obj["point"].get<bool>();
+  float x = Placement(obj, "x", true, where, label), y = Placement(obj, "y", true, where, label);
+  // A point has no size; Tiled writes 0 for it.
+  float wpx = Placement(obj, "width", !point, where, label),
+        hpx = Placement(obj, "height", !point, where, label);
   if (!point) {
     x += wpx / 2;
     y += hpx / 2;
@@ -95,7 +114,10 @@ void AddObject(const vp::Json& obj, const MapFrame& frame, vp::Json& children, c
       vp::Json value = OverrideValue(p["value"], w, h);
       auto dot = name.find('.');
       if (dot == std::string::npos) {
-        if (name == "tag" || name == "layer" || name == "active" || name == "name")
+        if (name == "name" && !value.is_string())
+          vp::Log::Error(where, ": object ", label, " property \"name\" is ", value.dump(),
+                         ", not a text; the object keeps its prefab's name");
+        else if (name == "tag" || name == "layer" || name == "active" || name == "name")
           node[name] = value;
         else
           vp::Log::Error(where, ": object ", label, " property \"", name,
@@ -132,15 +154,15 @@ vp::Json LevelLoader::ToNode(const vp::Json& map, const std::string& name, const
     return node;
   }
   MapFrame frame;
-  frame.ppu = NumberProperty(map, "pixelsPerUnit", 100);
-  if (frame.ppu <= 0) {
-    vp::Log::Error(where, ": pixelsPerUnit must be positive; using 100");
+  frame.ppu = NumberProperty(map, "pixelsPerUnit", 100, where);
+  if (!(frame.ppu >= 0.001f)) {
+    vp::Log::Error(where, ": pixelsPerUnit must be at least 0.001; using 100");
     frame.ppu = 100;
   }
   float heightPx = Number(map, "height") * Number(map, "tileheight");
-  frame.groundY = NumberProperty(map, "groundY", heightPx);
+  frame.groundY = NumberProperty(map, "groundY", heightPx, where);
   float widthPx = Number(map, "width") * Number(map, "tilewidth");
-  frame.length = NumberProperty(map, "length", widthPx / frame.ppu);
+  frame.length = NumberProperty(map, "length", widthPx / frame.ppu, where);
   if (frame.length <= 0) vp::Log::Error(where, ": the map has no length");
   for (const auto& l : map["layers"]) AddLayer(l, frame, node["children"], where);
   if (lengthOut) *lengthOut = frame.length;
@@ -154,6 +176,12 @@ vp::GameObject* LevelLoader::Load(const std::string& path, vp::Transform* parent
   auto parsed = vp::ParseJson(*text, path);
   if (!parsed) return nullptr;
   std::string name = path.substr(path.find_last_of('/') + 1);
-  vp::Json node = ToNode(*parsed, name, path, lengthOut);
-  return vp::SceneLoader::BuildObject(node, parent, path);
+  try {
+    vp::Json node = ToNode(*parsed, name, path, lengthOut);
+    return vp::SceneLoader::BuildObject(node, parent, path);
+  } catch (const std::exception& e) {
+    vp::Log::Error(path, ": ", e.what(), "; the level piece is skipped");
+    if (lengthOut) *lengthOut = 0;
+    return nullptr;
+  }
 }

@@ -7,6 +7,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   librsvg2-bin fonts-dejavu-core xvfb xauth clang-format
+  clang libfuzzer-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

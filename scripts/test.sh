@@ -17,3 +17,5 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   "${CTEST[@]}"
 fi
+# A short seeded run of each fuzz target (clang build of its own in build-fuzz/).
+scripts/fuzz.sh smoke

@@ -87,6 +87,7 @@ class Component : public Object {
   static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
   std::uint8_t emptyHooks_ = 0;
   std::uint64_t seq_ = 0;  // attach order
+  std::size_t slot_ = 0;   // place in the engine's component list (kept up at compaction)
   std::unordered_map<std::string, MessageHandler> handlers_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -41,9 +42,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), serial_(++gLas
 
 Engine::~Engine() {
   // Tear down everything while the engine is still reachable for hooks.
+  // The scenes let go of their roots first, so each root's removal does not search the list.
   std::vector<GameObject*> roots;
-  for (auto& s : scenes_)
-    for (GameObject* r : s->roots_) roots.push_back(r);
+  for (auto& s : scenes_) {
+    roots.insert(roots.end(), s->roots_.begin(), s->roots_.end());
+    s->roots_.clear();
+  }
   for (GameObject* r : roots) DestroyNow(r);
   // Whatever is left (outside every scene) is freed in one sweep: no hook may reach an object
   // of that sweep, which may already be half freed.
@@ -99,6 +103,7 @@ void Engine::ForEachSystem(F&& f) {
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(name));
   GameObject* go = objects_.back().get();
+  go->slot_ = objects_.size() - 1;
   if (parent) {
     go->scene_ = parent->gameObject()->scene_;
     go->transform_.parent_ = parent;
@@ -125,6 +130,7 @@ void Engine::RemoveRoot(GameObject* go) {
 
 void Engine::OnComponentAttached(Component* c) {
   c->seq_ = nextSeq_++;
+  c->slot_ = components_.size();
   components_.push_back(c);
   ++componentsVersion_;
   if (construction_ > 0) {
@@ -232,14 +238,13 @@ void Engine::DestroyNow(GameObject* root) {
       c->destroyPending_ = true;
     }
   }
-  for (GameObject* g : order) {
-    for (auto& c : g->components_) {
-      auto it = std::find(components_.begin(), components_.end(), c.get());
-      if (it != components_.end()) ForgetComponent(static_cast<size_t>(it - components_.begin()));
-      std::erase(pendingStart_, c.get());
-      std::erase(pendingWake_, c.get());
-    }
-  }
+  // Every list is walked once for the whole subtree: a teardown costs what it removes.
+  std::vector<Component*> gone;
+  for (GameObject* g : order)
+    for (auto& c : g->components_) gone.push_back(c.get());
+  ForgetComponents(gone);
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyPending_; });
+  std::erase_if(pendingWake_, [](Component* c) { return c->destroyPending_; });
   // Unlink the root from its parent or scene, then free every object of the subtree.
   if (Transform* p = root->transform_.parent()) {
     auto& sib = p->children_;
@@ -249,26 +254,32 @@ void Engine::DestroyNow(GameObject* root) {
     RemoveRoot(root);
   }
   for (GameObject* g : order) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
-    if (it != objects_.end()) {
-      std::unique_ptr<GameObject> owned = std::move(*it);
-      *it = std::move(objects_.back());
-      objects_.pop_back();
-      owned->transform_.children_.clear();
-      owned.reset();
+    const std::size_t i = g->slot_;
+    if (i >= objects_.size() || objects_[i].get() != g) continue;
+    std::unique_ptr<GameObject> owned = std::move(objects_[i]);
+    if (i + 1 != objects_.size()) {
+      objects_[i] = std::move(objects_.back());
+      objects_[i]->slot_ = i;
     }
+    objects_.pop_back();
+    owned->transform_.children_.clear();
+    owned.reset();
   }
 }
 
-void Engine::ForgetComponent(size_t index) {
-  Component* c = components_[index];
+void Engine::ForgetComponents(const std::vector<Component*>& gone) {
+  std::vector<Component*> found;
+  found.reserve(gone.size());
+  for (Component* c : gone)
+    if (c->slot_ < components_.size() && components_[c->slot_] == c) found.push_back(c);
+  if (found.empty()) return;
+  std::unordered_set<const Component*> set(found.begin(), found.end());
   for (TypeCache& e : typeCache_) {
     if (e.removals != componentsRemovals_) continue;  // starts over anyway
-    if (index < e.scanned)
-      if (auto it = std::find(e.items.begin(), e.items.end(), c); it != e.items.end()) e.items.erase(it);
+    std::erase_if(e.items, [&set](Component* c) { return set.count(c) != 0; });
     ++e.removals;
   }
-  components_[index] = nullptr;
+  for (Component* c : found) components_[c->slot_] = nullptr;
   componentsHaveHoles_ = true;
   ++componentsVersion_;
   ++componentsRemovals_;
@@ -280,6 +291,7 @@ void Engine::CompactComponents() {
       e.scanned -= static_cast<size_t>(std::count(
           components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(e.scanned), nullptr));
   std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
   componentsHaveHoles_ = false;
 }
 
@@ -298,8 +310,7 @@ void Engine::FlushDestroyed() {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyPending_ = true;
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) ForgetComponent(static_cast<size_t>(it - components_.begin()));
+    ForgetComponents({c});
     std::erase(pendingStart_, c);
     std::erase(pendingWake_, c);
     auto& list = g->components_;

@@ -229,8 +229,9 @@ class Engine {
   // a list handed out stays put when a new type joins.
   mutable std::deque<TypeCache> typeCache_;
   static std::size_t NextTypeSlot();
-  // components_[index] leaves: drops it from the per-type lists that are current.
-  void ForgetComponent(std::size_t index);
+  // Components that leave components_: dropped from the per-type lists that are current, each
+  // list walked once for the lot.
+  void ForgetComponents(const std::vector<Component*>& gone);
   // Removes the holes of components_, keeping the per-type lists' places right.
   void CompactComponents();
   std::uint64_t nextSeq_ = 1;

@@ -47,7 +47,7 @@ void ReadField(const Json& j, bool& v, Fields& f) {
   if (j.is_boolean())
     v = j.get<bool>();
   else if (j.is_number())
-    v = j.get<double>() != 0;
+    v = j.get<double>() != 0;  // NaN cannot come from JSON text
   else
     f.Error("expected true or false");
 }
@@ -63,28 +63,50 @@ void ReadField(const Json& j, std::string& v, Fields& f) {
     f.Error("expected a text");
 }
 
+namespace {
+// Reads n numbers of an array into out; false when one is missing, not a number or too big.
+bool Floats(const Json& j, size_t n, float* out) {
+  if (!j.is_array() || j.size() < n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    auto x = JsonFloat(j[i]);
+    if (!x) return false;
+    out[i] = *x;
+  }
+  return true;
+}
+}  // namespace
+
 void ReadField(const Json& j, Vec2& v, Fields& f) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-    v = {j[0].get<float>(), j[1].get<float>()};
-  else if (j.is_object() && j.contains("x") && j.contains("y"))
-    v = {j["x"].get<float>(), j["y"].get<float>()};
-  else
-    f.Error("expected [x, y]");
+  float xy[2];
+  if (j.is_array() && j.size() == 2 && Floats(j, 2, xy)) {
+    v = {xy[0], xy[1]};
+    return;
+  }
+  if (j.is_object() && j.contains("x") && j.contains("y")) {
+    auto x = JsonFloat(j["x"]), y = JsonFloat(j["y"]);
+    if (x && y) {
+      v = {*x, *y};
+      return;
+    }
+  }
+  f.Error("expected [x, y]");
 }
 
 void ReadField(const Json& j, Color& v, Fields& f) {
+  float c[4] = {0, 0, 0, 1};
   if (j.is_string()) {
     if (!Color::FromHex(j.get<std::string>().c_str(), v)) f.Error("expected a colour like \"#rrggbb\"");
-  } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  } else if (j.is_array() && (j.size() == 3 || j.size() == 4) && Floats(j, j.size(), c)) {
+    v = {c[0], c[1], c[2], c[3]};
   } else {
     f.Error("expected a colour");
   }
 }
 
 void ReadField(const Json& j, Rect& v, Fields& f) {
-  if (j.is_array() && j.size() == 4)
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+  float r[4];
+  if (j.is_array() && j.size() == 4 && Floats(j, 4, r))
+    v = {r[0], r[1], r[2], r[3]};
   else
     f.Error("expected [x, y, w, h]");
 }

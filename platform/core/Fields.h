@@ -5,10 +5,14 @@
 // Vec2, Color, std::vector of any of these, nested structs with a Serialize(Fields&) member,
 // Handle<GameObject> and Handle<Component type> ("@id" or "@id/child/path"), PrefabRef.
 // Other modules add types by declaring ReadField(const Json&, T&, Fields&) in namespace vp.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -84,14 +88,41 @@ void ReadField(const Json& j, Rect& v, Fields& f);
 void ReadField(const Json& j, PrefabRef& v, Fields& f);
 void ReadField(const Json& j, Handle<GameObject>& v, Fields& f);
 
+// Numbers that do not fit the field (1e300 into an int, 4294967298 into an int) are errors and
+// leave the default; they are never wrapped or cut.
 template <class T>
 requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void ReadField(const Json& j, T& v, Fields& f) {
-  if (j.is_number())
-    v = j.get<T>();
-  else if (j.is_boolean())
+  if (j.is_boolean()) {
     v = static_cast<T>(j.get<bool>() ? 1 : 0);
-  else
+    return;
+  }
+  if (!j.is_number()) {
     f.Error("expected a number");
+    return;
+  }
+  if constexpr (std::is_floating_point_v<T>) {
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+      f.Error("number " + j.dump() + " is out of range");
+      return;
+    }
+    v = static_cast<T>(d);
+  } else {
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+      fits = std::in_range<T>(j.get<std::uint64_t>());
+      if (fits) v = static_cast<T>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+      fits = std::in_range<T>(j.get<std::int64_t>());
+      if (fits) v = static_cast<T>(j.get<std::int64_t>());
+    } else {
+      const double d = j.get<double>();
+      fits = std::isfinite(d) && d == std::trunc(d) && d > -9.2e18 && d < 9.2e18 &&
+             std::in_range<T>(static_cast<std::int64_t>(d));
+      if (fits) v = static_cast<T>(static_cast<std::int64_t>(d));
+    }
+    if (!fits) f.Error("number " + j.dump() + " does not fit the field");
+  }
 }
 
 template <class E>
@@ -102,8 +133,18 @@ concept NamedEnum = std::is_enum_v<E> && requires(E* p) {
 template <class E>
 requires std::is_enum_v<E>
 void ReadField(const Json& j, E& v, Fields& f) {
-  if (j.is_number_integer()) {
-    v = static_cast<E>(j.get<int>());
+  if (j.is_number()) {
+    auto i = JsonInt(j);
+    if constexpr (NamedEnum<E>) {
+      if (i && *i >= 0 && static_cast<size_t>(*i) < vpEnumNames(static_cast<E*>(nullptr)).size()) {
+        v = static_cast<E>(*i);
+        return;
+      }
+    } else if (i) {
+      v = static_cast<E>(*i);
+      return;
+    }
+    f.Error("enumeration value " + j.dump() + " is out of range");
     return;
   }
   if constexpr (NamedEnum<E>) {

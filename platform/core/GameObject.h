@@ -92,6 +92,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = false;  // true once placed into a scene while active
   bool destroyPending_ = false;
   Scene* scene_ = nullptr;
+  std::size_t slot_ = 0;  // place in the engine's object list
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<const void> source_;

@@ -21,7 +21,10 @@ class Log {
   static void Error(const A&... parts) {
     Write(LogLevel::Error, Join(parts...));
   }
+  // Writes one line; bytes that are not printable text (control characters, broken UTF-8) are
+  // written as escapes (\n, \x01; a backslash doubles), so a bad file cannot forge lines.
   static void Write(LogLevel level, std::string_view line);
+  static std::string Escape(std::string_view line);
   // Replaces the sink (nullptr restores stderr). Returns the previous one.
   static Sink SetSink(Sink sink);
   // Silences Info lines on stderr (headless runs); errors always print.

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -64,8 +66,31 @@ void Paths::SetAssetRoots(std::vector<fs::path> roots) {
   gRoots = std::move(roots);
 }
 
+bool Resources::SafeName(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos)
+    return false;
+  if (path.find("..") != std::string::npos) return false;
+  const fs::path p(path);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  for (const auto& part : p)
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+std::optional<fs::path> Resources::InFolder(const fs::path& folder, const std::string& name,
+                                            const std::string& what) {
+  if (!SafeName(name)) {
+    Log::Error(what, ": \"", name, "\" leads out of its folder; not opened");
+    return std::nullopt;
+  }
+  return folder / name;
+}
+
 std::optional<fs::path> Resources::Find(const std::string& path, const std::vector<std::string>& extensions) {
-  if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
+  if (!SafeName(path)) {
+    if (!path.empty()) Log::Error("content name \"", path, "\" leads out of the asset folders; not opened");
+    return std::nullopt;
+  }
   for (const fs::path& root : Paths::AssetRoots())
     for (const std::string& ext : extensions) {
       fs::path p = root / (path + ext);
@@ -82,6 +107,16 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
   }
   return ReadFile(*file);
+}
+
+std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t maxBytes) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (!ec && size > maxBytes) {
+    Log::Error("file ", file.string(), " is ", size, " bytes, more than the ", maxBytes, " it may have");
+    return std::nullopt;
+  }
+  return ReadFile(file);
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -104,9 +139,16 @@ bool WriteFileAtomic(const fs::path& file, const std::string& contents) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   fs::path tmp = file;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(tmp.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    // Left by a write that was cut short, or put there: unlink removes a link, not its target.
+    Log::Info("removing the stale ", tmp.string());
+    ::unlink(tmp.c_str());
+    fd = ::open(tmp.c_str(), kFlags, 0644);
+  }
   if (fd < 0) {
-    Log::Error("cannot write ", tmp.string());
+    Log::Error("cannot write ", tmp.string(), ": ", std::strerror(errno));
     return false;
   }
   const char* p = contents.data();

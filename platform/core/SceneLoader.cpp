@@ -13,7 +13,11 @@ namespace vp {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Objects inside objects; a prefab that holds itself as a child stops here too.
+constexpr int kMaxObjectDepth = 64;
 constexpr int kContentVersion = 1;
+// A scene or prefab file bigger than this is not content of ours.
+constexpr std::uintmax_t kMaxContentBytes = 64u << 20;
 
 std::map<std::string, std::shared_ptr<const Json>>& PrefabCache() {
   static std::map<std::string, std::shared_ptr<const Json>> c;
@@ -26,7 +30,7 @@ std::shared_ptr<const Json> LoadData(const std::string& path) {
     Log::Error("content not found: ", path);
     return nullptr;
   }
-  auto text = ReadFile(*file);
+  auto text = ReadFile(*file, kMaxContentBytes);
   if (!text) return nullptr;
   auto j = ParseJson(*text, file->string());
   if (!j) return nullptr;
@@ -34,9 +38,9 @@ std::shared_ptr<const Json> LoadData(const std::string& path) {
     Log::Error(file->string(), ": expected a JSON object");
     return nullptr;
   }
-  if (j->contains("version") && (*j)["version"].is_number_integer() &&
-      (*j)["version"].get<int>() > kContentVersion)
-    Log::Error(file->string(), ": content version ", (*j)["version"].get<int>(),
+  if (j->contains("version") && (*j)["version"].is_number() &&
+      (*j)["version"].get<double>() > kContentVersion)
+    Log::Error(file->string(), ": content version ", (*j)["version"].dump(),
                " is newer than this build reads");
   return std::make_shared<const Json>(std::move(*j));
 }
@@ -47,8 +51,10 @@ void Problem(std::vector<std::string>* problems, const std::string& msg) {
 }
 
 // Merges a node's overrides onto the data of its prefab chain.
+// With `ownChildren` false the node's own children are left out (the builder walks them where
+// they are, so a deep tree is never copied level by level).
 bool MergeNode(const Json& node, Json& out, const std::string& where, std::vector<std::string>* problems,
-               int depth) {
+               int depth, bool ownChildren = true) {
   if (!node.is_object()) {
     Problem(problems, where + ": object node is not a JSON object");
     return false;
@@ -103,6 +109,7 @@ bool MergeNode(const Json& node, Json& out, const std::string& where, std::vecto
         Problem(problems, where + ": \"children\" must be a list");
         continue;
       }
+      if (!ownChildren) continue;
       Json& kids = out["children"];
       if (!kids.is_array()) kids = Json::array();
       for (const Json& c : *it) kids.push_back(c);
@@ -146,19 +153,74 @@ struct Builder {
     return scopes.back().get();
   }
 
-  GameObject* Build(const Json& rawNode, Transform* parent, const std::string& where, Scope* scope,
-                    int depth) {
-    auto merged = std::make_shared<Json>();
-    if (!MergeNode(rawNode, *merged, where, problems, 0)) return nullptr;
-    const Json& node = *merged;
+  // A node without a prefab is used where it is; only the checks of a merge are made.
+  bool CheckPlainNode(const Json& node, const std::string& where) {
+    if (!node.is_object()) {
+      Problem(problems, where + ": object node is not a JSON object");
+      return false;
+    }
+    if (node.contains("prefab")) Problem(problems, where + ": \"prefab\" must be a prefab name");
+    if (node.contains("components")) {
+      const Json& comps = node["components"];
+      if (!comps.is_array())
+        Problem(problems, where + ": \"components\" must be a list");
+      else
+        for (const Json& c : comps)
+          if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            Problem(problems, where + ": component without a \"type\"");
+    }
+    if (node.contains("children") && !node["children"].is_array())
+      Problem(problems, where + ": \"children\" must be a list");
+    return true;
+  }
+
+  // `owner` keeps the memory of `rawNode` alive (the objects keep it as their source data).
+  GameObject* Build(const Json& rawNode, const std::shared_ptr<const Json>& owner, Transform* parent,
+                    const std::string& where, Scope* scope, int depth) {
+    if (depth > kMaxObjectDepth) {
+      Problem(problems, where + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                            " levels; the deeper ones are skipped");
+      return nullptr;
+    }
+    try {
+      return BuildNode(rawNode, owner, parent, where, scope, depth);
+    } catch (const std::exception& e) {
+      // A value of a shape no check foresaw: this object stops here, the rest of the file builds.
+      Problem(problems, where + ": " + e.what() + "; the object is left incomplete");
+      return nullptr;
+    }
+  }
+
+  GameObject* BuildNode(const Json& rawNode, const std::shared_ptr<const Json>& owner, Transform* parent,
+                        const std::string& where, Scope* scope, int depth) {
+    const bool fromPrefab =
+        rawNode.is_object() && rawNode.contains("prefab") && rawNode["prefab"].is_string();
+    std::shared_ptr<const Json> keep = owner;
+    const Json* nodePtr = &rawNode;
+    if (fromPrefab) {
+      auto merged = std::make_shared<Json>();
+      if (!MergeNode(rawNode, *merged, where, problems, 0, false)) return nullptr;
+      keep = merged;
+      nodePtr = merged.get();
+    } else if (!CheckPlainNode(rawNode, where)) {
+      return nullptr;
+    }
+    const Json& node = *nodePtr;
+    const std::string prefabName = fromPrefab ? rawNode["prefab"].get<std::string>() : std::string();
     // A prefab instance gets its own id scope for what the prefab itself references.
-    Scope* own = rawNode.contains("prefab") ? NewScope(scope) : scope;
-    std::string name = node.value("name", rawNode.contains("prefab") ? rawNode["prefab"].get<std::string>()
-                                                                     : std::string("GameObject"));
+    Scope* own = fromPrefab ? NewScope(scope) : scope;
+    std::string name = fromPrefab ? prefabName : std::string("GameObject");
+    if (node.contains("name")) {
+      if (node["name"].is_string())
+        name = node["name"].get<std::string>();
+      else
+        Problem(problems, where + "/" + name + ": \"name\" must be a text, not " + node["name"].dump());
+    }
     std::string at = where + "/" + name;
     Engine& e = Engine::Get();
     GameObject* go = e.CreateGameObject(name, parent);
-    go->SetSourceData(std::shared_ptr<const void>(merged, merged.get()));
+    // Rebuilt from the node as written (its prefab merged again), as a copy of the object.
+    go->SetSourceData(std::shared_ptr<const void>(owner, &rawNode));
     if (node.contains("id") && node["id"].is_string()) {
       own->Add(node["id"].get<std::string>(), go);
       if (own != scope) scope->Add(node["id"].get<std::string>(), go);
@@ -168,7 +230,7 @@ struct Builder {
     }
     if (own != scope) {
       // Inside the prefab its root keeps the id (or name) the prefab gave it.
-      if (auto prefab = SceneLoader::LoadPrefabData(rawNode["prefab"].get<std::string>())) {
+      if (auto prefab = SceneLoader::LoadPrefabData(prefabName)) {
         const Json& root = prefab->contains("root") ? (*prefab)["root"] : *prefab;
         if (root.contains("id") && root["id"].is_string())
           own->Add(root["id"].get<std::string>(), go);
@@ -179,9 +241,13 @@ struct Builder {
     if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer")) {
       const Json& l = node["layer"];
-      if (l.is_number_integer())
-        go->SetLayer(l.get<int>());
-      else if (l.is_string()) {
+      if (l.is_number()) {
+        auto idx = JsonInt(l);
+        if (idx && *idx >= 0 && *idx < 32)
+          go->SetLayer(*idx);
+        else
+          Problem(problems, at + ": layer " + l.dump() + " is out of range");
+      } else if (l.is_string()) {
         int idx = Layers::NameToLayer(l.get<std::string>());
         if (idx < 0)
           Problem(problems, at + ": unknown layer \"" + l.get<std::string>() + "\"");
@@ -206,7 +272,8 @@ struct Builder {
 
     if (node.contains("components") && node["components"].is_array())
       for (const Json& c : node["components"]) {
-        std::string type = c.value("type", "");
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;  // reported
+        std::string type = c["type"].get<std::string>();
         auto comp = ComponentRegistry::Create(type);
         if (!comp) {
           Problem(problems, at + ": unknown component type \"" + type + "\"");
@@ -214,10 +281,13 @@ struct Builder {
         }
         if (c.contains("enabled") && c["enabled"].is_boolean()) comp->SetEnabled(c["enabled"].get<bool>());
         Component* raw = go->Attach(std::move(comp));
-        pending.push_back({Handle<Component>(raw), &c, merged, at + "/" + type, own});
+        pending.push_back({Handle<Component>(raw), &c, keep, at + "/" + type, own});
       }
-    if (node.contains("children") && node["children"].is_array())
-      for (const Json& child : node["children"]) Build(child, &go->transform(), at, own, depth + 1);
+    // The prefab's children (in the merged node), then the node's own, each where it lies.
+    if (fromPrefab && node.contains("children") && node["children"].is_array())
+      for (const Json& child : node["children"]) Build(child, keep, &go->transform(), at, own, depth + 1);
+    if (rawNode.contains("children") && rawNode["children"].is_array())
+      for (const Json& child : rawNode["children"]) Build(child, owner, &go->transform(), at, own, depth + 1);
     if (node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>())
       go->SetActive(false);
     return go;
@@ -229,7 +299,11 @@ struct Builder {
       Component* c = p.component.Get();
       if (!c) continue;
       Fields f(*p.data, p.where, p.scope);
-      c->Serialize(f);
+      try {
+        c->Serialize(f);
+      } catch (const std::exception& e) {
+        Problem(problems, p.where + ": " + e.what() + "; the remaining fields keep their defaults");
+      }
       for (auto& err : f.errors())
         if (problems) problems->push_back(err);
       for (auto& k : f.UnknownKeys(kComponentKeys))
@@ -266,8 +340,10 @@ std::vector<std::string> SceneLoader::Build(const Json& data, Scene& scene, cons
   e.BeginConstruction();
   Builder b{&problems, {}, {}};
   Scope* root = b.NewScope(nullptr);
-  if (data.contains("objects") && data["objects"].is_array()) {
-    for (const Json& node : data["objects"]) b.Build(node, nullptr, at, root, 0);
+  if (data.is_object() && data.contains("objects") && data["objects"].is_array()) {
+    // One copy the objects can keep as their source data.
+    auto owned = std::make_shared<const Json>(data["objects"]);
+    for (const Json& node : *owned) b.Build(node, owned, nullptr, at, root, 0);
   } else {
     Problem(&problems, at + ": no \"objects\" list");
   }
@@ -286,7 +362,8 @@ GameObject* SceneLoader::BuildObject(const Json& node, Transform* parent, const 
   e.BeginConstruction();
   Builder b{problems, {}, {}};
   Scope* root = b.NewScope(nullptr);
-  GameObject* go = b.Build(node, parent, where, root, 0);
+  auto owned = std::make_shared<const Json>(node);
+  GameObject* go = b.Build(*owned, owned, parent, where, root, 0);
   b.FillFields();
   e.EndConstruction();
   return go;

@@ -6,10 +6,13 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/core/ImageHeader.h"
+
 namespace vp {
 
 std::optional<ImageData> DecodeImage(const unsigned char* data, size_t size) {
   if (!data || size == 0 || size > INT_MAX) return std::nullopt;
+  if (!ImageHeader::Check(data, size, "download")) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return std::nullopt;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);

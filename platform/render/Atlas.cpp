@@ -4,6 +4,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/render/RenderAssets.h"
 
 namespace vp {
@@ -19,7 +20,8 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& name, const std::string& 
   atlas->name_ = name;
   std::string image =
       j.contains("image") && j["image"].is_string() ? j["image"].get<std::string>() : name + ".png";
-  atlas->texture_ = RenderAssets::LoadTextureFile((std::filesystem::path(imageDir) / image).string());
+  auto imageFile = Resources::InFolder(imageDir, image, fileName);
+  atlas->texture_ = imageFile ? RenderAssets::LoadTextureFile(imageFile->string()) : Texture::Placeholder();
   const Texture& tex = *atlas->texture_;
   for (auto& [key, r] : j["regions"].items()) {
     if (!r.is_object()) {

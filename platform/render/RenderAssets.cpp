@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/ImageHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -43,10 +44,11 @@ std::shared_ptr<const Sprite> WholeTexture(const std::string& name, std::shared_
 std::shared_ptr<Texture> RenderAssets::LoadTextureFile(const std::string& file) {
   auto& c = caches();
   if (auto it = c.files.find(file); it != c.files.end()) return it->second;
-  SDL_Surface* s = IMG_Load(file.c_str());
+  const bool sane = ImageHeader::CheckFile(file);  // logs why not
+  SDL_Surface* s = sane ? IMG_Load(file.c_str()) : nullptr;
   std::shared_ptr<Texture> tex;
   if (!s) {
-    Log::Error("RenderAssets: cannot load picture ", file, ": ", IMG_GetError());
+    if (sane) Log::Error("RenderAssets: cannot load picture ", file, ": ", IMG_GetError());
     tex = Texture::Placeholder();
   } else {
     tex = std::make_shared<Texture>(s, file);

@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -22,6 +25,8 @@ enum Kind : int { kString = 1, kInt = 2 };
 
 std::mutex gSharedMutex;
 std::unique_ptr<PrefStore> gShared;
+// Long enough for another program's commit or backup of the file to finish.
+std::atomic<double> gLockWait{15.0};
 
 class Statement {
  public:
@@ -90,9 +95,11 @@ struct PrefStore::Impl {
   // Changes since the last successful Save: a value to write, or nullopt to delete.
   std::map<std::string, std::optional<Value>> pending;
   bool clearAll = false;
-  // The file could not be read because another program held it locked: its values are merged
-  // under the changes made meanwhile once it opens.
-  bool mergeOnOpen = false;
+  // The file stayed locked by another program through the whole wait at open: its values were
+  // never read, so this session never writes it (defaults must not land on real values).
+  bool unread = false;
+  bool existed = false;
+  bool unreadReported = false;
   int openError = SQLITE_OK;
   dev_t fileDev = 0;
   ino_t fileIno = 0;
@@ -207,22 +214,40 @@ struct PrefStore::Impl {
     Log::Error("preference store: the bad file was kept as ", aside.string());
   }
 
+  static bool Locked(int error) { return error == SQLITE_BUSY || error == SQLITE_LOCKED; }
+
   void Open(const fs::path& file) {
     std::error_code ec;
+    existed = fs::exists(fs::symlink_status(file, ec)) || fs::exists(WithSuffix(file, "-wal"), ec);
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string reason;
     if (TryOpen(file, true, &reason)) return;
-    if (openError == SQLITE_BUSY || openError == SQLITE_LOCKED) {
-      // Locked is not broken: leave the file alone and read it at the first save.
+    if (Locked(openError)) {
+      // Locked is not broken: wait for the other program, and never take its file for empty.
+      const double wait = gLockWait.load();
       Log::Error("preference store ", file.string(), " is locked by another program (", reason,
-                 "); its values are read at the next save");
-      mergeOnOpen = true;
-      return;
+                 "); waiting up to ", wait, " s");
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+      while (Locked(openError) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (TryOpen(file, true, &reason)) {
+          Log::Info("preference store ", file.string(), " opened after the lock was released");
+          return;
+        }
+      }
+      if (Locked(openError)) {
+        Log::Error("preference store ", file.string(),
+                   " stayed locked; its values are left as they are and this session's changes "
+                   "are not saved");
+        values.clear();
+        unread = true;
+        return;
+      }
     }
     Log::Error("preference store ", file.string(), " is unreadable (", reason,
                "); starting with an empty store");
     values.clear();
-    if (fs::exists(file, ec) || fs::exists(WithSuffix(file, "-wal"), ec)) MoveAside(file);
+    if (existed) MoveAside(file);
     if (!TryOpen(file, true, &reason))
       Log::Error("cannot create preference store ", file.string(), " (", reason,
                  "); preferences are kept in memory until a save succeeds");
@@ -246,24 +271,8 @@ struct PrefStore::Impl {
   // One transaction with the pending changes. A connection opened here starts from a file that
   // may not hold what memory was loaded from, so it gets every value instead.
   bool WriteOnce(const fs::path& file, std::string* reason) {
-    bool full = !db && !mergeOnOpen;
-    if (!db && mergeOnOpen) {
-      std::map<std::string, Value, std::less<>> mine = std::move(values);
-      if (!TryOpen(file, true, reason)) {
-        values = std::move(mine);
-        return false;
-      }
-      if (clearAll) values.clear();
-      for (const auto& [key, value] : pending) {
-        if (value)
-          values[key] = *value;
-        else
-          values.erase(key);
-      }
-      mergeOnOpen = false;
-    } else if (!db && !TryOpen(file, false, reason)) {
-      return false;
-    }
+    bool full = !db;
+    if (!db && !TryOpen(file, false, reason)) return false;
     if (!Exec(db, "BEGIN IMMEDIATE")) {
       *reason = LastError();
       return false;
@@ -297,6 +306,13 @@ struct PrefStore::Impl {
   }
 
   bool Write(const fs::path& file) {
+    if (unread) {
+      if (!unreadReported)
+        Log::Error("preference store ", file.string(),
+                   " was locked at start and never read: changes are kept in memory only");
+      unreadReported = true;
+      return false;
+    }
     if (db && !SameFile(file)) {
       // A cleared data folder: start a new file with everything in memory.
       Log::Info("preference store ", file.string(), " was moved or deleted; writing a new one");
@@ -325,6 +341,22 @@ PrefStore::PrefStore(fs::path file) : impl_(std::make_unique<Impl>()), file_(std
 }
 
 PrefStore::~PrefStore() = default;
+
+bool PrefStore::existedAtOpen() const {
+  return impl_->existed;
+}
+
+bool PrefStore::unread() const {
+  return impl_->unread;
+}
+
+double PrefStore::lockWait() {
+  return gLockWait.load();
+}
+
+void PrefStore::SetLockWait(double seconds) {
+  gLockWait.store(seconds < 0 ? 0 : seconds);
+}
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {
   Impl::Value v{kString, 0, value};

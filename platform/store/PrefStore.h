@@ -20,6 +20,8 @@ class PrefStore {
 
   // Opens (creating when absent) the store file. A corrupt or unreadable file is logged, moved
   // aside as <file>.corrupt-<time> and replaced by an empty store; this never fails hard.
+  // A file another program holds locked is waited for (lockWait()); still locked after that,
+  // it is left alone and never written in this session (see unread()).
   explicit PrefStore(std::filesystem::path file);
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
@@ -38,6 +40,16 @@ class PrefStore {
   bool Save();
 
   const std::filesystem::path& file() const { return file_; }
+  // Something (file, folder, link) was at the path when the store opened: not a first launch,
+  // even when what was there could not be read.
+  bool existedAtOpen() const;
+  // The file was locked through the whole wait at open: its values were never read, so no
+  // save of this session may write over them. Changes stay in memory only.
+  bool unread() const;
+
+  // How long an open waits for a file that another program holds locked (seconds).
+  static double lockWait();
+  static void SetLockWait(double seconds);
 
  private:
   struct Impl;

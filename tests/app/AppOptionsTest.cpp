@@ -57,6 +57,9 @@ TEST(AppOptions, RejectsBadValuesWithAMessage) {
                                          {{"--level", "0"}, "1 to 60"},
                                          {{"--seed", "-3"}, "--seed"},
                                          {{"--seconds", "abc"}, "--seconds"},
+                                         {{"--seconds", "nan"}, "--seconds"},
+                                         {{"--seconds", "inf"}, "--seconds"},
+                                         {{"--at", "nan"}, "--at"},
                                          {{"--frames"}, "needs a value"},
                                          {{"--size", "10x10"}, "--size"},
                                          {{"--bogus"}, "unknown option"}}) {

@@ -12,6 +12,7 @@
 #include "core/GameClock.h"
 #include "core/Language.h"
 #include "core/Modules.h"
+#include "core/PersistentManagers.h"
 #include "core/SaveLoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -55,6 +56,17 @@ class CoreFixture : public ::testing::Test {
 
   // Closes the store so the next use reads it back from disk, as a new launch would.
   void Reopen() { vp::PrefStore::ResetShared(); }
+
+  // One launch of the app: the previous one ends, the store is read anew, the persistent
+  // managers start and `frames` frames run.
+  DataManager* LaunchGame(int frames) {
+    engine_.reset();
+    engine_ = std::make_unique<vp::EngineScope>();
+    Reopen();
+    DataManager* dm = InstallPersistentManagers();
+    vp::Engine::Get().StepFrames(frames);
+    return dm;
+  }
 
   bool LoggedError(const std::string& part) const {
     for (const auto& e : errors_)

@@ -121,9 +121,8 @@ TEST_F(ModelFilesTest, BadMissionFileKeepsDefaultsAndStillLoadsTheOtherModel) {
   const std::pair<const char*, std::string> cases[] = {
       {"garbage", "\x01\x02 not json"},
       {"truncated", R"({"missionLevels":[{"level":1,"missionInf)"},
-      {"wrong shape", R"({"missionLevels":{"level":1}})"},
-      {"enum out of range", R"({"missionLevels":[{"level":1,"missionInfos":[{"TYPE":99}]}]})"},
       {"not an object", "[1,2,3]"},
+      {"nested 200000 deep", std::string(200000, '[') + std::string(200000, ']')},
   };
   for (const auto& [what, text] : cases) {
     DataManager* dm = MakeManager();
@@ -145,6 +144,67 @@ TEST_F(ModelFilesTest, BadMissionFileKeepsDefaultsAndStillLoadsTheOtherModel) {
     EXPECT_FALSE(fs::exists(MissionFile())) << what;
     Restart();
   }
+}
+
+// One bad value costs only itself: numbers that do not fit (never wrapped: 4294967298 is not 2,
+// the "Complete" state) and values of the wrong type keep that field's default, are logged with
+// the file and the field, and the file as it was is copied aside before the next save.
+TEST_F(ModelFilesTest, ABadFieldKeepsItsDefaultAndTheRestLoads) {
+  const std::pair<const char*, std::string> states[] = {
+      {"wraps to 2", "4294967298"}, {"huge", "1e300"},     {"negative", "-1"},
+      {"a text", "\"2\""},          {"a fraction", "1.5"}, {"a list", "[2]"},
+  };
+  for (const auto& [what, state] : states) {
+    SCOPED_TRACE(what);
+    DataManager* dm = MakeManager();
+    dm->SaveData();
+    Restart();
+    for (const auto& f : AsideFiles()) fs::remove(f);
+    auto obj = vp::Json::parse(*vp::ReadFile(ObjectFile()));
+    // Ride 0 gets the bad state; ride 3 is unlocked and must stay so.
+    obj["NewObjects"][3]["state"] = 1;
+    std::string text = obj.dump();
+    const std::string marker = "\"state\":0";
+    text.replace(text.find(marker), marker.size(), "\"state\":" + state);
+    Write(ObjectFile(), text);
+    errors_.clear();
+    DataManager* again = MakeManager();
+    again->LoadData();
+    EXPECT_EQ(again->objectUnlockModel_Save.NewObjects[0].state, OBJECT_STATE::Locked);
+    EXPECT_EQ(again->objectUnlockModel_Save.NewObjects[3].state, OBJECT_STATE::Unlock);
+    EXPECT_TRUE(LoggedError("NewObjects[0].state")) << (errors_.empty() ? "" : errors_[0]);
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(*vp::ReadFile(AsideFiles()[0]), text);
+    EXPECT_TRUE(fs::exists(ObjectFile()));
+    Restart();
+  }
+  // A list where an object belongs: that entry keeps what the catalogue gave it.
+  DataManager* dm = MakeManager();
+  dm->SaveData();
+  Restart();
+  Write(MissionFile(), R"({"missionLevels":[7,{"level":2,"missionInfos":{"TYPE":1}}]})");
+  DataManager* again = MakeManager();
+  again->LoadData();
+  ASSERT_EQ(again->missonOnGameSave.missionLevels.size(), 2u);
+  EXPECT_EQ(again->missonOnGameSave.missionLevels[0].level, 1);
+  EXPECT_EQ(again->missonOnGameSave.missionLevels[1].missionInfos.size(), 3u);
+  EXPECT_TRUE(LoggedError("missionLevels[1].missionInfos is not a list"));
+}
+
+// A link planted where the atomic save puts its temp file is removed, never written through.
+TEST_F(ModelFilesTest, SaveNeverWritesThroughALinkAtTheTempName) {
+  DataManager* dm = MakeManager();
+  dm->SaveData();
+  const fs::path victim = dir_ / "victim.txt";
+  Write(victim, "keep me");
+  fs::path tmp = MissionFile();
+  tmp += ".tmp";
+  fs::create_symlink(victim, tmp);
+  dm->missonOnGameSave.missionLevels[0].missionInfos[0].State = MISSON_STATE::Rewarded;
+  dm->SaveDataMission();
+  EXPECT_EQ(*vp::ReadFile(victim), "keep me");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(MissionFile())));
+  EXPECT_EQ(vp::Json::parse(*vp::ReadFile(MissionFile()))["missionLevels"][0]["missionInfos"][0]["State"], 2);
 }
 
 TEST_F(ModelFilesTest, MissingMissionFileStillLoadsTheObjectFile) {

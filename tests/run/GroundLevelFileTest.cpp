@@ -119,4 +119,35 @@ TEST_F(LevelFile, KeysOfTheWrongTypeAreSkippedNotThrown) {
   EXPECT_FLOAT_EQ(length, 10);
 }
 
+// Placement numbers that are missing, of the wrong type or beyond a float are said in the log
+// (the object is still placed, at 0 on that axis); a "name" property that is a number is refused
+// here rather than thrown later by the scene builder.
+TEST_F(LevelFile, BadPlacementIsLoggedNotSilent) {
+  vp::Json map = vp::Json::parse(R"({"properties": [{"name": "length", "value": 10}],
+    "layers": [{"type": "objectgroup", "objects": [
+      {"id": 1, "y": 0, "width": 10, "height": 10, "properties": [{"name": "prefab", "value": "A"}]},
+      {"id": 2, "x": "50", "y": 0, "width": 10, "height": 10, "properties": [{"name": "prefab", "value": "B"}]},
+      {"id": 3, "x": 1e300, "y": 0, "width": 10, "height": 10, "properties": [{"name": "prefab", "value": "C"}]},
+      {"id": 4, "x": 0, "y": 0, "width": 10, "height": 10,
+       "properties": [{"name": "prefab", "value": "D"}, {"name": "name", "value": 42}]},
+      {"id": 4294967298, "x": 0, "y": 0, "point": true, "properties": [{"name": "prefab", "value": "E"}]}]}]})");
+  float length = 0;
+  vp::Json node;
+  ASSERT_NO_THROW(node = LevelLoader::ToNode(map, "X", "odd.json", &length));
+  ASSERT_EQ(node["children"].size(), 5u);
+  auto logged = [this](const std::string& part) {
+    for (const auto& e : errors_)
+      if (e.find("odd.json") != std::string::npos && e.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(logged("(id 1) has no x"));
+  EXPECT_TRUE(logged("(id 2) has x \"50\", not a number"));
+  EXPECT_TRUE(logged("(id 3) has x 1e+300, not a number"));
+  EXPECT_TRUE(logged("property \"name\" is 42"));
+  EXPECT_FALSE(node["children"][3].contains("name"));
+  EXPECT_FALSE(logged("id 0) has no width"));  // a point has no size
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FLOAT_EQ(node["children"][i]["position"][0].get<float>(), 0.05f - 5) << i;
+}
+
 }  // namespace

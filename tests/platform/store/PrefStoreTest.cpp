@@ -216,36 +216,62 @@ TEST_F(PrefStoreTest, SaveRecreatesADeletedFile) {
   EXPECT_EQ(r.GetInt("b"), 2);
 }
 
-// A file another program holds locked is not broken: it stays, and its values are merged under
-// the changes made meanwhile at the first save that gets through.
-TEST_F(PrefStoreTest, LockedFileIsLeftAloneAndMerged) {
+// A file another program holds locked is not broken: it stays. Released within the wait, it is
+// read as usual; still locked after it, it is never written in that session, so values nobody
+// read are never replaced by the defaults the game fell back to.
+TEST_F(PrefStoreTest, LockedFileIsWaitedForAndNeverWrittenUnread) {
   {
     PrefStore s(file_);
     s.SetInt("kept", 1);
     s.SetInt("replaced", 2);
-    s.SetInt("deleted", 3);
     ASSERT_TRUE(s.Save());
   }
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-  PrefStore s(file_);
-  EXPECT_FALSE(errors_.empty());
-  EXPECT_TRUE(Aside().empty());
-  s.SetInt("replaced", 20);
-  s.DeleteKey("deleted");
-  s.SetInt("new", 4);
-  EXPECT_FALSE(s.Save());
-  sqlite3_close(other);
-  ASSERT_TRUE(s.Save());
-  EXPECT_EQ(s.GetInt("kept"), 1);
+  const double oldWait = PrefStore::lockWait();
+  auto lock = [this] {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    return other;
+  };
+  {
+    SCOPED_TRACE("released during the wait");
+    PrefStore::SetLockWait(10);
+    sqlite3* other = lock();
+    std::thread release([other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      sqlite3_close(other);
+    });
+    PrefStore s(file_);
+    release.join();
+    EXPECT_FALSE(s.unread());
+    EXPECT_EQ(s.GetInt("kept"), 1);
+    EXPECT_TRUE(s.existedAtOpen());
+    EXPECT_TRUE(Aside().empty());
+  }
+  {
+    SCOPED_TRACE("locked through the wait");
+    PrefStore::SetLockWait(0.3);
+    sqlite3* other = lock();
+    errors_.clear();
+    PrefStore s(file_);
+    EXPECT_TRUE(s.unread());
+    EXPECT_TRUE(s.existedAtOpen());
+    EXPECT_FALSE(errors_.empty());
+    EXPECT_TRUE(Aside().empty());
+    EXPECT_FALSE(s.HasKey("kept"));  // never read
+    s.SetInt("replaced", 0);         // what a game running on defaults would save
+    s.SetInt("new", 4);
+    EXPECT_FALSE(s.Save());
+    sqlite3_close(other);
+    EXPECT_FALSE(s.Save());  // still never read: still not written
+  }
+  PrefStore::SetLockWait(oldWait);
   PrefStore r(file_);
   EXPECT_EQ(r.GetInt("kept"), 1);
-  EXPECT_EQ(r.GetInt("replaced"), 20);
-  EXPECT_FALSE(r.HasKey("deleted"));
-  EXPECT_EQ(r.GetInt("new"), 4);
+  EXPECT_EQ(r.GetInt("replaced"), 2);
+  EXPECT_FALSE(r.HasKey("new"));
 }
 
 // Broken files: each must open as an empty, working store, with an error line naming the file,
@@ -307,6 +333,7 @@ TEST_F(PrefStoreTest, BadFilesAreMovedAsideAndReplaced) {
     {
       PrefStore s(file_);
       EXPECT_FALSE(s.HasKey("key1"));
+      EXPECT_TRUE(s.existedAtOpen());  // a player was here, whatever the file now holds
       ASSERT_FALSE(errors_.empty());
       EXPECT_NE(errors_.front().find(file_.string()), std::string::npos) << errors_.front();
       auto aside = Aside();
