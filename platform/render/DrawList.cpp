@@ -218,18 +218,19 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       if (static_cast<double>(vw) * vh <= kMaxWholePixels)
         whole = tex->GetScaled(renderer_, nullptr, vw, vh, !big);
       if (whole) {
-        auto fit = [](float a, float b, float k, int limit, int& start, int& len) {
-          start = std::clamp(static_cast<int>(std::lround(a * k)), 0, limit);
-          len = std::min(static_cast<int>(std::lround(b * k)), limit) - start;
+        // The source span is made exactly as long as the target span: a pixel's rounding is
+        // taken from the picture's side, so pieces cut at a seam still meet without a gap.
+        auto fit = [](float a, float k, int want, int limit, int& start, int& len) {
+          len = std::min(want, limit);
+          start = std::clamp(static_cast<int>(std::lround(a * k)), 0, limit - len);
         };
         SDL_Rect vs{};
-        fit(sx0, sx1, static_cast<float>(vw) / tw, vw, vs.x, vs.w);
-        fit(sy0, sy1, static_cast<float>(vh) / th, vh, vs.y, vs.h);
+        fit(sx0, static_cast<float>(vw) / tw, static_cast<int>(dst.w), vw, vs.x, vs.w);
+        fit(sy0, static_cast<float>(vh) / th, static_cast<int>(dst.h), vh, vs.y, vs.h);
         if (vs.w > 0 && vs.h > 0) {
-          // A pixel's rounding apart at most: the copy is made exactly 1:1 at the far edge.
           t = whole;
           src = vs;
-          dst.w = static_cast<float>(vs.w);
+          dst.w = static_cast<float>(vs.w);  // shorter only when the picture ends first
           dst.h = static_cast<float>(vs.h);
           ++stats_.prescaled;
         }

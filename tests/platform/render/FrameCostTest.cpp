@@ -61,11 +61,14 @@ class FrameCostTest : public ::testing::Test {
 };
 
 TEST_F(FrameCostTest, ResampledOnceLooksLikeStretchedEveryFrame) {
-  // The far layer is opaque, the near one blended; two repeats make a seam mid-screen.
-  Background("Textures/jungle_far", {24, 12})->sortingOrder = -2;
-  auto* near = Background("Textures/jungle_near", {24, 12}, {2, 1});
+  // The far layer is opaque, the near one blended; repeats put seams on screen, where a gap
+  // would show the clear colour.
+  auto* far = Background("Textures/jungle_far", {24, 12}, {2, 1});
+  far->sortingOrder = -2;
+  far->material.mainTextureOffset = {0.3f, 0};
+  auto* near = Background("Textures/jungle_near", {24, 12}, {3, 1});
   near->sortingOrder = -1;
-  near->material.mainTextureOffset = {0.3f, 0};
+  near->material.mainTextureOffset = {0.55f, 0};
   Sprite("demo/banana", {-4, 1}, 0.72f);
   Sprite("demo/crate", {0, -1}, 1.3f, true);
   Sprite("demo/tree", {5, 0}, 0.5f);
@@ -77,14 +80,23 @@ TEST_F(FrameCostTest, ResampledOnceLooksLikeStretchedEveryFrame) {
   SDL_Surface* later = rs->RenderToSurface();
   ASSERT_TRUE(later);
   EXPECT_EQ(rs->lastStats().prescaled, rs->lastStats().scaled) << "every stretched copy served 1:1";
-  EXPECT_FALSE(rs->lastStats().cleared) << "the opaque far layer covers the screen";
+  EXPECT_TRUE(rs->lastStats().cleared) << "two pieces cover the screen: it is still cleared";
   auto [n, worst] = Differ(first, later, 24);
   // Only edge pixels may differ, by rounding where a piece starts; nothing visible.
   EXPECT_LT(n, first->w * first->h / 1000) << "largest difference " << worst;
-  for (int x = 0; x < 1280; x += 97)
-    for (int y = 0; y < 720; y += 89) {
+  // A seam between two pieces that opens by a pixel shows as a line down the screen.
+  for (int x = 0; x < first->w; ++x) {
+    int column = 0;
+    for (int y = 0; y < first->h; ++y) {
+      SDL_Color p = test::PixelAt(first, x, y), q = test::PixelAt(later, x, y);
+      column += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 24;
+    }
+    ASSERT_LT(column, first->h / 8) << "a line down column " << x;
+  }
+  for (int x = 0; x < 1280; ++x)
+    for (int y = 0; y < 720; ++y) {
       SDL_Color c = test::PixelAt(later, x, y);
-      EXPECT_FALSE(c.r > 250 && c.g < 5 && c.b > 250) << "background colour shows at " << x << "," << y;
+      ASSERT_FALSE(c.r > 250 && c.g < 5 && c.b > 250) << "the clear colour shows at " << x << "," << y;
     }
   SDL_FreeSurface(first);
   SDL_FreeSurface(later);
