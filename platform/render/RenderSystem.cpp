@@ -261,6 +261,7 @@ DrawStats RenderSystem::DrawFrame(SDL_Renderer* r, Vec2 size) {
   } else {
     view.pixelsPerUnit = size.y / 10;
   }
+  Texture::NewFrame();
   DrawList list(r, size);
   list.Record(record_);
   record_ = nullptr;

@@ -14,6 +14,7 @@ SDL_Renderer* gRenderer = nullptr;
 uint64_t gGeneration = 1;
 double gScaledPixels = 0;
 bool gKeepPixels = true;
+int gScaledThisFrame = 0;
 
 bool IsOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
@@ -113,8 +114,10 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
   }
   hit->lastUse = clock;
   if (hit->gpu) return hit->gpu;
-  if (++hit->asks < kStableAsks) return nullptr;
+  if (hit->asks < kStableAsks) ++hit->asks;
+  if (hit->asks < kStableAsks || gScaledThisFrame >= kScaledPerFrame) return nullptr;
   if (gScaledPixels + static_cast<double>(w) * h > kScaledPixelBudget) return nullptr;
+  ++gScaledThisFrame;
   // Drawn by the renderer itself, unblended into a picture of its own: the very resampling it
   // would do when stretching this region on every frame, done once.
   SDL_Texture* base = Get(renderer);
@@ -178,6 +181,10 @@ bool Texture::EnsurePixels() {
   }
   surface_ = s;
   return true;
+}
+
+void Texture::NewFrame() {
+  gScaledThisFrame = 0;
 }
 
 void Texture::SetKeepPixels(bool keep) {

@@ -48,6 +48,10 @@ class Texture {
   // already, without counting an ask). Sizes unused the longest are dropped past a few.
   SDL_Texture* GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade = false);
   static constexpr int kStableAsks = 20;
+  // At most this many are made per frame, so the frame where a screen's worth become due
+  // does not stall; the rest follow on the next frames. NewFrame() starts a frame's count.
+  static constexpr int kScaledPerFrame = 6;
+  static void NewFrame();
   static constexpr size_t kScaledPerTexture = 48;
   // Pixels held by every texture's resampled copies together, and the most they may hold.
   static double scaledPixels();

@@ -76,7 +76,7 @@ TEST_F(FrameCostTest, ResampledOnceLooksLikeStretchedEveryFrame) {
   ASSERT_TRUE(first);
   EXPECT_EQ(rs->lastStats().prescaled, 0);
   EXPECT_GT(rs->lastStats().scaled, 4);
-  for (int i = 0; i < Texture::kStableAsks; ++i) SDL_FreeSurface(rs->RenderToSurface());
+  for (int i = 0; i < 2 * Texture::kStableAsks; ++i) SDL_FreeSurface(rs->RenderToSurface());
   SDL_Surface* later = rs->RenderToSurface();
   ASSERT_TRUE(later);
   EXPECT_EQ(rs->lastStats().prescaled, rs->lastStats().scaled) << "every stretched copy served 1:1";
