@@ -65,6 +65,12 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
   SDL_GetRendererInfo(windowRenderer_, &info);
   rendererName_ = info.name ? info.name : "?";
   vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    // SDL only imitates vsync here, with a millisecond delay (62.5 fps for 60 Hz); the main
+    // loop's own limiter keeps the rate instead.
+    SDL_RenderSetVSync(windowRenderer_, 0);
+    vsyncOn_ = false;
+  }
   SDL_DisplayMode mode{};
   displayHz_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
   Log::Info("RenderSystem: window ", width_, "x", height_, " on ", rendererName_, vsyncOn_ ? " (vsync)" : "",
