@@ -48,6 +48,10 @@ Saved progress (these run instead of the game):
   --lang CODE           system language to report (en, vi)
   --size WxH            window size (default 1280x720)
   --fullscreen          start fullscreen (F11 or Alt+Enter toggles)
+  --renderer NAME       auto (default), software, or an SDL driver such as opengl
+                        (this and the next two override render.json in the data folder)
+  --battery-saver       draw at most 30 frames a second
+  --no-vsync            do not wait for the display (frames are still paced by sleeping)
 Output:
   --report FILE|-       one JSON object at exit (frames, timings, memory, run outcome,
                         scene, screen = the topmost open page/box/form, input_errors)
@@ -107,6 +111,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.fullscreen = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--battery-saver") {
+      o.batterySaver = true;
+    } else if (a == "--no-vsync") {
+      o.noVsync = true;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ToLong(v, n) || n < 0) {

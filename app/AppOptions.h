@@ -29,6 +29,9 @@ struct AppOptions {
   bool offline = false;
   bool fullscreen = false;
   int width = 1280, height = 720;
+  std::string renderer;  // empty: as render.json says
+  bool batterySaver = false;
+  bool noVsync = false;
   std::string lang;
   bool help = false;
   bool quiet = false;

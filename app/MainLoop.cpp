@@ -1,10 +1,14 @@
 #include "app/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <thread>
 
 #include "app/ComponentFactory.h"
+#include "app/FrameBreakdown.h"
+#include "app/FramePacer.h"
+#include "app/PhaseClock.h"
 #include "app/Report.h"
 #include "core/PersistentManagers.h"
 #include "platform/audio/Audio.h"
@@ -17,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
 #include "play/RunLauncher.h"
@@ -29,6 +34,22 @@ using Clock = std::chrono::steady_clock;
 std::string FirstScene(const AppOptions& o) {
   if (!o.scene.empty()) return o.scene;
   return "Boot";
+}
+
+// What frames cost: CPU per frame for every run, and for a window the first frame's time
+// from exec and how the frames were drawn and paced.
+void AddFrameCost(Json& r, const FrameBreakdown& b, double cpuSeconds, double firstFrameMs,
+                  const RenderSystem& render, const FramePacer& pacer) {
+  double frames = static_cast<double>(std::max(1L, b.frames()));
+  r["cpu_ms_per_frame"] = std::round(cpuSeconds * 1e6 / frames) / 1000.0;
+  Json cost = b.ToJson();
+  if (render.hasWindow()) {
+    r["first_frame_ms"] = std::round(firstFrameMs);
+    cost["renderer"] = render.rendererName();
+    cost["pacing"] = pacer.sleeping() ? "sleep" : "vsync";
+    cost["target_fps"] = std::round(1000.0 / pacer.periodMs());
+  }
+  r["frame_cost"] = cost;
 }
 
 bool HaveDisplay() {
@@ -61,7 +82,14 @@ int RunApp(const AppOptions& o) {
   InputSystem* input = engine.System<InputSystem>();
   render->SetResolution(o.width, o.height);
   Input::SetScreenSize(o.width, o.height);
+  engine.System<PhysicsStartMark>();
+  engine.System<PhysicsStopMark>();
   if (!o.headless) {
+    RenderSettings settings = RenderSettings::Load(RenderSettings::DefaultFile());
+    if (!o.renderer.empty()) settings.renderer = o.renderer;
+    if (o.batterySaver) settings.batterySaver = true;
+    if (o.noVsync) settings.vsync = false;
+    render->SetSettings(settings);
     if (!render->OpenWindow("Vorplex", o.width, o.height, o.fullscreen)) {
       std::fprintf(stderr, "vorplex: cannot open a window; run with --headless to play without one\n");
       Trace::Close();
@@ -100,9 +128,17 @@ int RunApp(const AppOptions& o) {
   }
 
   FrameStats stats;
+  FrameBreakdown breakdown;
   const auto wallStart = Clock::now();
+  const double cpuStart = ProcessCpuSeconds();
+  double firstFrameMs = -1;
   const double simDt = 1.0 / std::max(1, engine.time().targetFrameRate);
+  // The simulation keeps its fixed step whatever the frame rate; only drawing is paced.
+  const int fps = render->settings().TargetFps(render->displayHz(), engine.time().targetFrameRate);
+  FramePacer pacer(fps,
+                   render->vsyncOn() && fps >= std::max(1, render->displayHz() ? render->displayHz() : 60));
   auto last = Clock::now();
+  PhaseClock::TakePhysicsMs();
   while (!engine.quitRequested()) {
     if (o.frames >= 0 && engine.time().frameCount >= o.frames) break;
     if (o.seconds >= 0 && engine.time().unscaledTime + 1e-9 >= hardStop) {
@@ -118,15 +154,21 @@ int RunApp(const AppOptions& o) {
       last = now;
       if (dt > 0.25) dt = 0.25;  // a stall (debugger, drag) must not turn into a time jump
     }
+    long presented = render->framesPresented();
     auto t0 = Clock::now();
     engine.Step(dt);
-    stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    if (!o.headless) {
-      // Without vsync, keep to the target frame rate.
-      auto frameEnd =
-          last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(simDt));
-      if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+    FrameSample sample;
+    sample.stepMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    sample.physicsMs = PhaseClock::TakePhysicsMs();
+    if (render->framesPresented() != presented) {
+      sample.drawMs = render->lastDrawMs();
+      sample.presentMs = render->lastPresentMs();
+      sample.draw = render->lastStats();
+      if (firstFrameMs < 0) firstFrameMs = ProcessAgeMs();
     }
+    stats.Add(sample.stepMs);
+    breakdown.Add(sample);
+    if (!o.headless) pacer.Wait();
   }
   engine.SendApplicationQuit();
   double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
@@ -138,6 +180,7 @@ int RunApp(const AppOptions& o) {
   }
   if (!o.report.empty()) {
     Json r = MakeReport(stats, engine.time().frameCount, engine.time().unscaledTime, wall);
+    AddFrameCost(r, breakdown, ProcessCpuSeconds() - cpuStart, firstFrameMs, *render, pacer);
     if (!WriteReport(r, o.report)) code = 1;
   }
   Trace::Close();

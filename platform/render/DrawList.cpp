@@ -61,6 +61,15 @@ Placement Place(const SDL_Vertex* v, int n, float w, float h) {
 }
 }  // namespace
 
+DrawList::~DrawList() {
+  EndFrame();
+}
+
+void DrawList::EndFrame() {
+  Flush();
+  if (pendingClear_) ClearNow();
+}
+
 DrawList::DrawList(SDL_Renderer* renderer, Vec2 size) : renderer_(renderer), size_(size) {
   SDL_RendererInfo info{};
   software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -110,6 +119,12 @@ void DrawList::Emit(const SDL_Vertex* poly, int n) {
     indices_.push_back(base + i + 1);
   }
   stats_.triangles += n - 2;
+  double area = 0;
+  for (int i = 1; i + 1 < n; ++i) {
+    const SDL_FPoint &a = poly[0].position, &b = poly[i].position, &c = poly[i + 1].position;
+    area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+  }
+  stats_.pixels += area;
 }
 
 SDL_Color ToSDLColor(Color c) {
@@ -135,15 +150,40 @@ void DrawList::Quad(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], Color c) 
     Copy(tex, pos, uv, col);
     return;
   }
+  if (tex) {
+    // Drawn 1:1 when the on-screen edges are as long as the texture pixels they show.
+    auto len = [](Vec2 a, Vec2 b, float sx, float sy) {
+      return std::hypot((b.x - a.x) * sx, (b.y - a.y) * sy);
+    };
+    float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    if (std::fabs(len(pos[0], pos[1], 1, 1) - len(uv[0], uv[1], tw, th)) > 0.5f ||
+        std::fabs(len(pos[1], pos[2], 1, 1) - len(uv[1], uv[2], tw, th)) > 0.5f)
+      ++stats_.scaled;
+  }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{pos[i].x, pos[i].y}, col, {uv[i].x, uv[i].y}};
   AddPolygon(v, 4);
 }
 
+void DrawList::ClearFirst(SDL_Color c) {
+  clearColor_ = c;
+  pendingClear_ = true;
+}
+
+void DrawList::ClearNow() {
+  pendingClear_ = false;
+  stats_.cleared = true;
+  if (record_) record_->push_back({nullptr, {}, {}, 0, SDL_BLENDMODE_NONE, clearColor_, {}, {}});
+  if (!renderer_) return;
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
 void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color col) {
   // Edges snap to whole pixels the same way on both sides, so neighbours meet without a gap.
-  float x0 = std::round(std::min(pos[0].x, pos[2].x)), x1 = std::round(std::max(pos[0].x, pos[2].x));
-  float y0 = std::round(std::min(pos[0].y, pos[2].y)), y1 = std::round(std::max(pos[0].y, pos[2].y));
+  float fx0 = std::min(pos[0].x, pos[2].x), fx1 = std::max(pos[0].x, pos[2].x);
+  float fy0 = std::min(pos[0].y, pos[2].y), fy1 = std::max(pos[0].y, pos[2].y);
+  float x0 = std::round(fx0), x1 = std::round(fx1), y0 = std::round(fy0), y1 = std::round(fy1);
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (dst.x >= size_.x || dst.y >= size_.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.w <= 0 ||
       dst.h <= 0)
@@ -162,13 +202,68 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
   SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
                static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
   if (src.w <= 0 || src.h <= 0) return;
+  bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
+  if (scaled) {
+    ++stats_.scaled;
+    // A stretched copy costs the software renderer a scratch picture, a resampling pass and
+    // a blend every frame: draw it 1:1 from a copy resampled once at this size. A scrolling
+    // background's pieces change every frame, so for pictures drawn whole or in big pieces
+    // the whole picture is resampled at the scale it is drawn at.
+    if (software_) {
+      float kx = (fx1 - fx0) / (sx1 - sx0), ky = (fy1 - fy0) / (sy1 - sy0);
+      int vw = static_cast<int>(std::lround(tw * kx)), vh = static_cast<int>(std::lround(th * ky));
+      constexpr double kMaxWholePixels = 2048.0 * 1024.0;
+      bool big = 4.0 * src.w * src.h >= tw * th;
+      SDL_Texture* whole = nullptr;
+      if (static_cast<double>(vw) * vh <= kMaxWholePixels)
+        whole = tex->GetScaled(renderer_, nullptr, vw, vh, !big);
+      if (whole) {
+        // The source span is made exactly as long as the target span: a pixel's rounding is
+        // taken from the picture's side, so pieces cut at a seam still meet without a gap.
+        auto fit = [](float a, float k, int want, int limit, int& start, int& len) {
+          len = std::min(want, limit);
+          start = std::clamp(static_cast<int>(std::lround(a * k)), 0, limit - len);
+        };
+        SDL_Rect vs{};
+        fit(sx0, static_cast<float>(vw) / tw, static_cast<int>(dst.w), vw, vs.x, vs.w);
+        fit(sy0, static_cast<float>(vh) / th, static_cast<int>(dst.h), vh, vs.y, vs.h);
+        if (vs.w > 0 && vs.h > 0) {
+          t = whole;
+          src = vs;
+          dst.w = static_cast<float>(vs.w);  // shorter only when the picture ends first
+          dst.h = static_cast<float>(vs.h);
+          ++stats_.prescaled;
+        }
+      } else if (!big) {
+        if (SDL_Texture* v =
+                tex->GetScaled(renderer_, &src, static_cast<int>(dst.w), static_cast<int>(dst.h))) {
+          t = v;
+          src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+          ++stats_.prescaled;
+        }
+      }
+    }
+  }
+  bool opaque = tex->opaque() && col.a == 255;
+  if (pendingClear_) {
+    // Nothing shows through an opaque picture that covers the whole target.
+    if (opaque && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= size_.x && dst.y + dst.h >= size_.y)
+      pendingClear_ = false;
+    else
+      ClearNow();
+  }
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(t, col.a);
   SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (record_)
+    record_->push_back({t, src, dst, flip, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, col, {}, {}});
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   ++stats_.drawCalls;
   stats_.triangles += 2;
+  stats_.pixels += static_cast<double>(std::min(dst.x + dst.w, size_.x) - std::max(dst.x, 0.0f)) *
+                   (std::min(dst.y + dst.h, size_.y) - std::max(dst.y, 0.0f));
 }
 
 void DrawList::Rectangle(Texture* tex, Rect dst, Rect src, Color c) {
@@ -189,10 +284,18 @@ void DrawList::Triangles(Texture* tex, const SDL_Vertex* v, int count) {
 
 void DrawList::Flush() {
   if (indices_.empty()) return;
+  if (pendingClear_) ClearNow();
   if (renderer_) {
     SDL_Texture* t = current_ ? current_->Get(renderer_) : nullptr;
     SDL_RenderGeometry(renderer_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (record_) {
+      DrawCommand c;
+      c.texture = t;
+      c.vertices = vertices_;
+      c.indices = indices_;
+      record_->push_back(std::move(c));
+    }
   }
   ++stats_.drawCalls;
   vertices_.clear();

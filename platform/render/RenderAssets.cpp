@@ -52,6 +52,7 @@ std::shared_ptr<Texture> RenderAssets::LoadTextureFile(const std::string& file) 
     tex = Texture::Placeholder();
   } else {
     tex = std::make_shared<Texture>(s, file);
+    tex->SetSourceFile(file);
   }
   c.files[file] = tex;
   return tex;

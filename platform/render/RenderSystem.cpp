@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/render/RendererProbe.h"
 #include "platform/render/Texture.h"
 
 namespace vp {
@@ -54,34 +56,83 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (!CreateWindowAndRenderer(title, fullscreen)) return false;
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  Texture::SetKeepPixels(false);
+  SDL_AddEventWatch(WatchEvents, this);
+  fullscreen_ = fullscreen;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(windowRenderer_, &info);
+  rendererName_ = info.name ? info.name : "?";
+  vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    // SDL only imitates vsync here, with a millisecond delay (62.5 fps for 60 Hz); the main
+    // loop's own limiter keeps the rate instead.
+    SDL_RenderSetVSync(windowRenderer_, 0);
+    vsyncOn_ = false;
+  }
+  SDL_DisplayMode mode{};
+  displayHz_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+  Log::Info("RenderSystem: window ", width_, "x", height_, " on ", rendererName_, vsyncOn_ ? " (vsync)" : "",
+            whyRenderer_.empty() ? "" : " (", whyRenderer_, whyRenderer_.empty() ? "" : ")");
+  return true;
+}
+
+bool RenderSystem::CreateWindowAndRenderer(const std::string& title, bool fullscreen) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
-  if (!window_) {
-    Log::Error("RenderSystem: cannot open a window, running without one (", SDL_GetError(), ")");
-    return false;
+  auto makeWindow = [&] {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                               flags);
+    if (!window_)
+      Log::Error("RenderSystem: cannot open a window, running without one (", SDL_GetError(), ")");
+    return window_ != nullptr;
+  };
+  if (!makeWindow()) return false;
+  const std::string& want = settings_.renderer;
+  const char* envDriver = SDL_getenv("SDL_RENDER_DRIVER");
+  bool software = want == "software";
+  if (want == "auto" && !(envDriver && *envDriver) && !RendererProbe::HardwareGlPossible()) {
+    software = true;
+    whyRenderer_ = "no hardware OpenGL here";
   }
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
-  windowRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!windowRenderer_) windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!software) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    int index = -1;
+    if (want != "auto") {
+      index = RendererProbe::DriverIndex(want);
+      if (index < 0) Log::Error("RenderSystem: no render driver \"", want, "\"; letting SDL choose");
+    }
+    windowRenderer_ = SDL_CreateRenderer(window_, index, rflags);
+    // OpenGL on the CPU costs more than SDL's own software blitters: switch unless asked for.
+    if (windowRenderer_ && want == "auto" && !(envDriver && *envDriver) &&
+        RendererProbe::IsSoftwareGl(windowRenderer_)) {
+      whyRenderer_ = "OpenGL runs on the CPU here";
+      SDL_DestroyRenderer(windowRenderer_);
+      windowRenderer_ = nullptr;
+      SDL_DestroyWindow(window_);  // a window that had a GL context keeps its GL visual
+      window_ = nullptr;
+      if (!makeWindow()) return false;
+      software = true;
+    }
+  }
+  if (!windowRenderer_) {
+    // The window's own pixels, presented through shared memory where the display has it,
+    // instead of a texture upload through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!windowRenderer_) {
     Log::Error("RenderSystem: cannot create a renderer (", SDL_GetError(), ")");
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 320, 180);
-  SDL_AddEventWatch(WatchEvents, this);
-  fullscreen_ = fullscreen;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(windowRenderer_, &info);
-  Log::Info("RenderSystem: window ", width_, "x", height_, " on ", info.name ? info.name : "?",
-            (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "");
   return true;
 }
 
 void RenderSystem::CloseWindow() {
+  Texture::SetKeepPixels(true);
   if (window_) SDL_DelEventWatch(WatchEvents, this);
   if (windowRenderer_) {
     if (Texture::activeRenderer() == windowRenderer_) Texture::SetActiveRenderer(nullptr);
@@ -206,12 +257,7 @@ std::vector<Renderer2D*> RenderSystem::SortedRenderers() const {
 DrawStats RenderSystem::DrawFrame(SDL_Renderer* r, Vec2 size) {
   Camera* cam = Camera::main();
   Color bg = cam ? cam->backgroundColor : Color{0.1f, 0.08f, 0.06f, 1};
-  if (r) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_Color c = ToSDLColor(bg);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
-    SDL_RenderClear(r);
-  }
+  if (r) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   ViewTransform view;
   view.size = size;
   if (cam) {
@@ -221,10 +267,15 @@ DrawStats RenderSystem::DrawFrame(SDL_Renderer* r, Vec2 size) {
   } else {
     view.pixelsPerUnit = size.y / 10;
   }
+  Texture::NewFrame();
   DrawList list(r, size);
+  list.Record(record_);
+  record_ = nullptr;
+  list.ClearFirst(ToSDLColor(bg));
   DrawContext ctx{list, view};
   for (Renderer2D* rend : SortedRenderers()) rend->Draw(ctx);
   list.Flush();
+  list.EndFrame();
   return list.stats();
 }
 
@@ -283,15 +334,23 @@ void RenderSystem::Render() {
     due = t.unscaledTime + 1e-6 >= screenshotAt_;  // float sums of the frame times land a hair short
   }
   if (windowRenderer_) {
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
     Vec2 size = screenSize();
     lastStats_ = DrawFrame(windowRenderer_, size);
+    SDL_RenderFlush(windowRenderer_);  // the software renderer rasterises here, not at present
     if (due) {
       SDL_Surface* s = ReadPixels(windowRenderer_, size);
       WritePng(s, screenshotPath_);
       if (s) SDL_FreeSurface(s);
       screenshotPath_.clear();
     }
+    auto t1 = Clock::now();
     SDL_RenderPresent(windowRenderer_);
+    auto t2 = Clock::now();
+    lastDrawMs_ = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    lastPresentMs_ = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    ++framesPresented_;
   } else if (due) {
     SaveFrame(screenshotPath_);
     screenshotPath_.clear();

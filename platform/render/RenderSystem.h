@@ -21,6 +21,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RenderSettings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -46,7 +47,15 @@ class RenderSystem : public EngineSystem {
   SDL_Window* window() const { return window_; }
   // The renderer that is drawing: the window's, else the offscreen one (may be null).
   SDL_Renderer* renderer() const;
-  void SetVSync(bool on) { vsync_ = on; }  // before OpenWindow
+  // Renderer choice and vsync; before OpenWindow.
+  void SetSettings(const RenderSettings& s) { settings_ = s; }
+  void SetVSync(bool on) { settings_.vsync = on; }
+  const RenderSettings& settings() const { return settings_; }
+  // What OpenWindow ended up with: SDL's renderer name ("software", "opengl"), whether it
+  // presents in step with the display, and the display's refresh rate (0: unknown).
+  const std::string& rendererName() const { return rendererName_; }
+  bool vsyncOn() const { return vsyncOn_; }
+  int displayHz() const { return displayHz_; }
 
   // Size of offscreen frames (headless screenshots, tests) and of the window when opened.
   void SetResolution(int width, int height);
@@ -78,10 +87,17 @@ class RenderSystem : public EngineSystem {
   // Draws the frame with `renderer` (clear, world, screen space) and returns what it took.
   DrawStats DrawFrame(SDL_Renderer* renderer, Vec2 size);
   const DrawStats& lastStats() const { return lastStats_; }
+  // The next DrawFrame appends its SDL calls to `out` (see DrawCommand); null stops.
+  void RecordNextFrame(std::vector<DrawCommand>* out) { record_ = out; }
+  // Wall time of the last windowed frame: drawing it, and handing it to the display.
+  double lastDrawMs() const { return lastDrawMs_; }
+  double lastPresentMs() const { return lastPresentMs_; }
+  long framesPresented() const { return framesPresented_; }
 
   void Render() override;
 
  private:
+  bool CreateWindowAndRenderer(const std::string& title, bool fullscreen);
   bool EnsureOffscreen();
   void DestroyOffscreen();
   void ResetRendererBinding();
@@ -93,7 +109,12 @@ class RenderSystem : public EngineSystem {
   SDL_Surface* offscreenSurface_ = nullptr;
   SDL_Renderer* offscreenRenderer_ = nullptr;
   int width_ = 1280, height_ = 720;
-  bool vsync_ = true;
+  RenderSettings settings_;
+  std::string rendererName_, whyRenderer_;
+  bool vsyncOn_ = false;
+  int displayHz_ = 0;
+  double lastDrawMs_ = 0, lastPresentMs_ = 0;
+  long framesPresented_ = 0;
   bool fullscreen_ = false;
   bool videoInit_ = false;
   std::string screenshotPath_;
@@ -101,6 +122,7 @@ class RenderSystem : public EngineSystem {
   std::string lastScreenshot_;
   bool lastScreenshotOk_ = false;
   DrawStats lastStats_;
+  std::vector<DrawCommand>* record_ = nullptr;
 };
 
 }  // namespace vp

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace vp {
 
@@ -25,10 +27,36 @@ class Texture {
   const std::string& name() const { return name_; }
   // True for the checkerboard that stands in for a picture that failed to load.
   bool placeholder() const { return placeholder_; }
+  // The CPU copy; null once dropped (see SetKeepPixels).
   SDL_Surface* surface() const { return surface_; }
+  // The picture file this texture was loaded from: its CPU copy can be dropped after upload
+  // and read again should another renderer need it.
+  void SetSourceFile(std::string file) { file_ = std::move(file); }
+  // Off (a window's game): file-backed textures free their CPU copy once uploaded, so a
+  // picture is held once, by the renderer, not twice. On by default (headless, tests).
+  static void SetKeepPixels(bool keep);
+
+  // True when every pixel is fully opaque (such a picture can be drawn without blending).
+  bool opaque() const { return opaque_; }
 
   // The GPU copy for the current renderer (see SetActiveRenderer), made on first use.
   SDL_Texture* Get(SDL_Renderer* renderer);
+  // The region `src` of the picture (null: all of it) resampled once to w x h, for a renderer
+  // that would otherwise stretch it on every frame (SDL's software renderer). Made only after
+  // the same region and size have been asked for kStableAsks times, so a picture whose size
+  // is animating is never resampled; null until then (and with `onlyIfMade`, null unless made
+  // already, without counting an ask). Sizes unused the longest are dropped past a few.
+  SDL_Texture* GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade = false);
+  static constexpr int kStableAsks = 20;
+  // At most this many are made per frame, so the frame where a screen's worth become due
+  // does not stall; the rest follow on the next frames. NewFrame() starts a frame's count.
+  static constexpr int kScaledPerFrame = 6;
+  static void NewFrame();
+  static constexpr size_t kScaledPerTexture = 48;
+  // Pixels held by every texture's resampled copies together, and the most they may hold.
+  static double scaledPixels();
+  static constexpr double kScaledPixelBudget = 8.0 * 1024 * 1024;
+  int scaledCopies() const;
 
   // The renderer textures upload to. Every new renderer gets a new generation, so copies made
   // for a destroyed renderer (which SDL freed with it) are never touched again.
@@ -42,11 +70,26 @@ class Texture {
   static std::shared_ptr<Texture> White();
 
  private:
+  struct Scaled {
+    int x = 0, y = 0, sw = 0, sh = 0;  // the region
+    int w = 0, h = 0;
+    int asks = 0;
+    uint64_t lastUse = 0;
+    SDL_Texture* gpu = nullptr;
+  };
+  void DropScaled();
+  SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* pixels);
+  bool EnsurePixels();
+
   SDL_Surface* surface_ = nullptr;
   SDL_Texture* gpu_ = nullptr;
+  std::vector<Scaled> scaled_;
+  uint64_t scaledGeneration_ = 0;
+  bool opaque_ = false;
   uint64_t gpuGeneration_ = 0;
   int width_ = 0, height_ = 0;
   std::string name_;
+  std::string file_;
   bool placeholder_ = false;
 };
 

@@ -73,9 +73,10 @@ TEST(Report, NearestRankPercentiles) {
   FrameStats s;
   EXPECT_EQ(s.Percentile(50), 0);
   for (int i = 1; i <= 100; ++i) s.Add(i);
-  EXPECT_EQ(s.Percentile(50), 50);
-  EXPECT_EQ(s.Percentile(95), 95);
-  EXPECT_EQ(s.Percentile(99), 99);
+  // Within the histogram's half a percent.
+  EXPECT_NEAR(s.Percentile(50), 50, 0.25);
+  EXPECT_NEAR(s.Percentile(95), 95, 0.5);
+  EXPECT_NEAR(s.Percentile(99), 99, 0.5);
   EXPECT_EQ(s.Percentile(100), 100);
   Json r = MakeReport(s, 100, 10, 0.5);
   for (const char* k :
