@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <mutex>
 #include <set>
 
 #include "server/ScoreSql.h"
@@ -144,6 +145,8 @@ int SqliteStore::Migrate(const std::vector<Migration>& migrations) {
 void SqliteStore::Post(const PlayerBest& p) {
   if (!ready_) throw StoreError(Describe() + ": not migrated");
   auto c = pool_.Take();
+  // SQLite has one writer at a time; waiting here is far cheaper than its busy handler's sleeps.
+  std::lock_guard<std::mutex> writing(writeMutex_);
   sqlite3_stmt* st = c->stmts[p.level == 0 ? kPostEndless : kPostLevel];
   StmtGuard guard{st};
   Bind(st, 1, p.idFace);

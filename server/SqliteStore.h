@@ -2,6 +2,7 @@
 // The players' bests in one SQLite file in WAL mode: readers never wait for the writer, writers
 // take turns (busy time-out). Each pooled connection keeps its statements prepared.
 #include <atomic>
+#include <mutex>
 #include <string>
 
 #include "server/ConnectionPool.h"
@@ -42,6 +43,7 @@ class SqliteStore : public ScoreStore {
   int connections_;
   bool fullSync_;
   std::atomic<bool> ready_{false};
+  std::mutex writeMutex_;
   ConnectionPool<Conn> pool_;
 };
 
