@@ -1,6 +1,5 @@
 #include "server/ScoreServer.h"
 
-#include "server/HttplibServer.h"
 #include "server/MhdServer.h"
 #include "server/ServerLog.h"
 
@@ -13,10 +12,7 @@ ScoreServer::ScoreServer(const ServerConfig& config) : config_(config) {
   MoreGames games;
   if (!config_.moreGames.empty()) games = MoreGames::Load(config_.moreGames);
   handler_ = std::make_unique<RequestHandler>(*store_, ScoreRules(config_.limits), std::move(games));
-  if (config_.frontend == "httplib")
-    frontend_ = std::make_unique<HttplibServer>(*handler_, config_.http);
-  else
-    frontend_ = std::make_unique<MhdServer>(*handler_, config_.http);
+  frontend_ = std::make_unique<MhdServer>(*handler_, config_.http);
 }
 
 ScoreServer::~ScoreServer() {

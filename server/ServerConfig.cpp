@@ -105,9 +105,6 @@ bool ConfigParser::Set(const std::string& key, const std::string& v, ServerConfi
     c->limits.minLevelTimeCs = n;
   } else if (key == "log-level") {
     if (!ServerLog::ParseLevel(v, &c->logLevel)) return *error = "--log-level is error, info or debug", false;
-  } else if (key == "http") {
-    if (v != "mhd" && v != "httplib") return *error = "--http is mhd or httplib", false;
-    c->frontend = v;
   } else {
     *error = "unknown option --" + key + " (see --help)";
     return false;

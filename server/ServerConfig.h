@@ -18,7 +18,6 @@ struct ServerConfig {
   bool sqliteFullSync = false;
   Limits limits;
   LogLevel logLevel = LogLevel::Info;
-  std::string frontend = "mhd";
   bool help = false;
 };
 

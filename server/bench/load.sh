@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Load on loopback: wrk against GetFBScore and PostFBScore on a table of 1,000,000 players.
-#   server/bench/load.sh sqlite|postgres [seconds=30] [cpus=] [http=mhd]
+#   server/bench/load.sh sqlite|postgres [seconds=30] [cpus=]
 # cpus: a taskset list for the server (e.g. 0,1); wrk runs on the other cores.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-DB_KIND="$1"; SECONDS_EACH="${2:-30}"; CPUS="${3:-}"; HTTP="${4:-mhd}"
+DB_KIND="$1"; SECONDS_EACH="${2:-30}"; CPUS="${3:-}"
 BIN="${VP_BUILD_DIR:-build}/vorplex-scores"
 WORK="$(mktemp -d /tmp/vorplex-load.XXXXXX)"
 SERVER_PID=""
@@ -39,11 +39,11 @@ if [ -n "$CPUS" ]; then
   PIN=(taskset -c "$CPUS")
   WRK_PIN=(taskset -c "$(python3 -c "import os,sys; a=set(range(os.cpu_count())); b={int(x) for x in sys.argv[1].split(',')}; print(','.join(map(str,sorted(a-b))))" "$CPUS")")
 fi
-"${PIN[@]}" "$BIN" --db "$DB" --port 0 --threads "${THREADS:-8}" --log-level error --http "$HTTP" > "$WORK/server.out" &
+"${PIN[@]}" "$BIN" --db "$DB" --port 0 --threads "${THREADS:-8}" --log-level error > "$WORK/server.out" &
 SERVER_PID=$!
 until grep -q listening "$WORK/server.out"; do sleep 0.1; done
 PORT="$(sed -n 's/.*:\([0-9]*\) (.*/\1/p' "$WORK/server.out")"
-echo "== $DB_KIND http=$HTTP cpus=${CPUS:-all} $(head -1 "$WORK/server.out")"
+echo "== $DB_KIND cpus=${CPUS:-all} $(head -1 "$WORK/server.out")"
 for what in top post; do
   echo "-- $what"
   "${WRK_PIN[@]}" wrk -t4 -c64 -d"${SECONDS_EACH}s" --latency -s "server/bench/$what.lua" "http://127.0.0.1:$PORT" |
