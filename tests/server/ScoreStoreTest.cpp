@@ -119,7 +119,8 @@ TEST_P(ScoreStoreTest, ARestartKeepsEverythingAndMigratesNothingTwice) {
 
 TEST_P(ScoreStoreTest, MigrationsApplyOnlyTheNewStepsAndANewerDatabaseIsRefused) {
   std::vector<Migration> next = Migrations();
-  next.push_back({next.back().version + 1, "note", {"CREATE TABLE note (id INTEGER PRIMARY KEY, text TEXT)"}});
+  next.push_back(
+      {next.back().version + 1, "note", {"CREATE TABLE note (id INTEGER PRIMARY KEY, text TEXT)"}});
   store_.reset();
   store_ = OpenStore(db_->spec(), 1, false);
   EXPECT_EQ(store_->Migrate(next), next.back().version);  // would fail if step 1 ran again

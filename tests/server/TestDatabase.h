@@ -54,7 +54,8 @@ class TestDatabase {
     PGconn* c = PQconnectdb(base_.c_str());
     bool ok = PQstatus(c) == CONNECTION_OK;
     if (ok) {
-      PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // "drop cascades to ..." 
+      PQsetNoticeProcessor(
+          c, [](void*, const char*) {}, nullptr);  // "drop cascades to ..."
       PGresult* r = PQexec(c, sql.c_str());
       ok = PQresultStatus(r) == PGRES_COMMAND_OK;
       if (!ok) ADD_FAILURE() << sql << ": " << PQerrorMessage(c);
@@ -71,10 +72,10 @@ class TestDatabase {
 };
 
 // Skips a PostgreSQL case when no cluster was given. In CI a missing cluster is a failure.
-#define VP_REQUIRE_DATABASE(db)                                                          \
-  do {                                                                                   \
-    if ((db).spec().empty()) {                                                           \
-      if (std::getenv("CI")) FAIL() << "CI without VP_TEST_POSTGRES";                    \
-      GTEST_SKIP() << "VP_TEST_POSTGRES not set (scripts/test.sh starts a cluster)";     \
-    }                                                                                    \
+#define VP_REQUIRE_DATABASE(db)                                                      \
+  do {                                                                               \
+    if ((db).spec().empty()) {                                                       \
+      if (std::getenv("CI")) FAIL() << "CI without VP_TEST_POSTGRES";                \
+      GTEST_SKIP() << "VP_TEST_POSTGRES not set (scripts/test.sh starts a cluster)"; \
+    }                                                                                \
   } while (0)
