@@ -77,6 +77,7 @@ MHD_Result OnRequest(void* cls, MHD_Connection* conn, const char* url, const cha
   if (!x) {
     x = new Exchange;
     *state = x;
+    ++server->inFlight;
     x->server = server;
     x->request.method = method ? method : "";
     x->request.path = url ? url : "";
@@ -118,7 +119,9 @@ MHD_Result OnRequest(void* cls, MHD_Connection* conn, const char* url, const cha
 }
 
 void OnCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-  delete static_cast<Exchange*>(*state);
+  auto* x = static_cast<Exchange*>(*state);
+  if (x) --x->server->inFlight;
+  delete x;
   *state = nullptr;
 }
 
@@ -170,14 +173,11 @@ void MhdServer::Start() {
 
 void MhdServer::Stop() {
   if (!daemon_) return;
-  // No new connections; give the open ones a moment to finish what they are answering.
+  // No new connections; the requests being answered finish (idle keep-alive ones are just closed).
   MHD_quiesce_daemon(daemon_);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (std::chrono::steady_clock::now() < until) {
-    const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_CURRENT_CONNECTIONS);
-    if (!info || info->num_connections == 0) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (inFlight > 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
 }

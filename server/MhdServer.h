@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP frontend on GNU libmicrohttpd: a pool of event-loop threads (epoll), keep-alive,
 // the library's own form decoder.
+#include <atomic>
 #include <memory>
 
 #include "server/HttpFrontend.h"
@@ -20,6 +21,7 @@ class MhdServer : public HttpFrontend {
   // internal, for the library's callbacks
   const RequestHandler& handler() const { return handler_; }
   const FrontendOptions& options() const { return options_; }
+  std::atomic<int> inFlight{0};  // requests begun and not yet completed
 
  private:
   const RequestHandler& handler_;
