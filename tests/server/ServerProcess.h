@@ -3,6 +3,7 @@
 // stdout line names the port it took.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ class ServerProcess {
     EXPECT_EQ(pipe(out), 0);
     pid_ = fork();
     if (pid_ == 0) {
+      // Dies with the test, even when the test crashes.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       dup2(out[1], 1);
       close(out[0]);
       std::vector<char*> argv{const_cast<char*>(VP_SCORES_BIN)};

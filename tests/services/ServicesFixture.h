@@ -18,8 +18,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/services/LocalSocialNetwork.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/UIComponents.h"
 #include "services/FacebookController.h"
 #include "tests/server/ServerProcess.h"
 
@@ -42,6 +44,8 @@ class ServicesFixture : public ::testing::Test {
     });
     engine_ = std::make_unique<vp::EngineScope>();
     RegisterCoreComponents();
+    vp::RegisterRenderComponents();
+    vp::RegisterUIComponents();
     vp::SocialNetwork::Install(std::make_unique<vp::LocalSocialNetwork>());
     Modules::myFBName.clear();
     Modules::myFBId.clear();
