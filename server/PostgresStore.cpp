@@ -11,12 +11,6 @@
 namespace scores {
 namespace {
 
-std::int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 struct Result {
   PGresult* r;
   ~Result() { PQclear(r); }

@@ -46,19 +46,13 @@ std::string RowOf(const PlayerBest& p) {
          std::to_string(p.timeCs);
 }
 
-std::int64_t SystemMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 }  // namespace
 
 RequestHandler::RequestHandler(ScoreStore& store, const ScoreRules& rules, MoreGames games, Clock clock)
     : store_(store),
       rules_(rules),
       games_(std::move(games)),
-      clock_(clock ? std::move(clock) : Clock(SystemMs)) {}
+      clock_(clock ? std::move(clock) : Clock(NowMs)) {}
 
 HttpReply RequestHandler::Refuse(int status, const HttpRequest& r, const std::string& why) {
   ServerLog::Info("refused ", status, " ", r.peer.empty() ? "-" : r.peer, " ", r.method, " ",

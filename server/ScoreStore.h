@@ -55,4 +55,7 @@ class ScoreStore {
 std::unique_ptr<ScoreStore> OpenStore(const std::string& db, int connections, bool sqliteFullSync);
 bool IsPostgresSpec(const std::string& db);
 
+// Wall-clock milliseconds since the epoch: when a best was reached, when a step was applied.
+std::int64_t NowMs();
+
 }  // namespace scores

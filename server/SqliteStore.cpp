@@ -12,12 +12,6 @@
 namespace scores {
 namespace {
 
-std::int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 // Binds $n by its name: SQLite numbers named parameters by first use, the name is what we wrote.
 void Bind(sqlite3_stmt* st, int n, const std::string& text) {
   int i = sqlite3_bind_parameter_index(st, ("$" + std::to_string(n)).c_str());
