@@ -2,6 +2,7 @@
 # Load on loopback: wrk against GetFBScore and PostFBScore on a table of 1,000,000 players.
 #   server/bench/load.sh sqlite|postgres [seconds=30] [cpus=]
 # cpus: a taskset list for the server (e.g. 0,1); wrk runs on the other cores.
+# THREADS (default 8): server threads; ENDPOINTS (default "top post"): which runs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 DB_KIND="$1"; SECONDS_EACH="${2:-30}"; CPUS="${3:-}"
@@ -16,7 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 if [ "$DB_KIND" = postgres ]; then
-  PG_CLUSTER_FSYNC=on pg_cluster_start >/dev/null
+  # A database server of its own: fsync on, room for the WAL between checkpoints.
+  PG_CLUSTER_FSYNC=on PG_CLUSTER_OPTS="-c max_wal_size=4GB -c shared_buffers=256MB" pg_cluster_start >/dev/null
   DB="$PG_CLUSTER_CONNINFO"
 else
   DB="$WORK/scores.db"
@@ -44,7 +46,7 @@ SERVER_PID=$!
 until grep -q listening "$WORK/server.out"; do sleep 0.1; done
 PORT="$(sed -n 's/.*:\([0-9]*\) (.*/\1/p' "$WORK/server.out")"
 echo "== $DB_KIND cpus=${CPUS:-all} $(head -1 "$WORK/server.out")"
-for what in top post; do
+for what in ${ENDPOINTS:-top post}; do
   echo "-- $what"
   "${WRK_PIN[@]}" wrk -t4 -c64 -d"${SECONDS_EACH}s" --latency -s "server/bench/$what.lua" "http://127.0.0.1:$PORT" |
     grep -E 'Requests/sec|Non-2xx|Socket errors|p50|requests in'

@@ -33,7 +33,7 @@ pg_cluster_start() {
   fi
   # Tests do not measure durability: fsync is off unless PG_CLUSTER_FSYNC=on (load runs).
   if ! pg_cluster_as "$bin/pg_ctl" -D "$PG_CLUSTER_DIR/data" -l "$PG_CLUSTER_DIR/server.log" -w -t 60 \
-      -o "-c listen_addresses=127.0.0.1 -p $port -k $PG_CLUSTER_DIR -c fsync=${PG_CLUSTER_FSYNC:-off} -c max_connections=200" \
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $PG_CLUSTER_DIR -c fsync=${PG_CLUSTER_FSYNC:-off} -c max_connections=200 ${PG_CLUSTER_OPTS:-}" \
       start >/dev/null; then
     echo "pg_cluster: the server did not start:" >&2; cat "$PG_CLUSTER_DIR/server.log" >&2
     pg_cluster_stop; return 1
