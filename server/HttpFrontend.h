@@ -11,7 +11,7 @@ namespace scores {
 struct FrontendOptions {
   std::string address = "127.0.0.1";
   int port = 8765;  // 0: any free port (port() tells which)
-  int threads = 4;
+  int threads = 16;
   std::size_t maxBodyBytes = 4096;
   int maxConnections = 1024;
   int idleTimeoutSeconds = 15;

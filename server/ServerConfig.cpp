@@ -32,7 +32,8 @@ Usage: vorplex-scores [options]
   --listen ADDR          address to listen on (default 127.0.0.1; 0.0.0.0 or :: for all)
   --port N               port (default 8765; 0 picks a free one, printed at start)
   --more-games FILE      JSON list of other games served by GetMoreGame.php
-  --threads N            HTTP worker threads (default 4)
+  --threads N            HTTP worker threads (default 16; each answers its connections one
+                         request at a time, so a slow database wants many)
   --db-connections N     pooled database connections (default: one per thread)
   --sqlite-sync MODE     normal (default: nothing is lost when the process stops or crashes)
                          or full (fsync at every commit, also survives a power cut)
