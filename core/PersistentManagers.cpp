@@ -4,7 +4,9 @@
 #include "core/LabelLanguages.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "services/FacebookController.h"
 #include "services/FirebaseManager.h"
+#include "services/TopScorePanel.h"
 
 DataManager* InstallPersistentManagers() {
   if (DataManager::Instance) return DataManager::Instance;
@@ -12,11 +14,14 @@ DataManager* InstallPersistentManagers() {
   vp::GameObject* go = engine.CreateGameObject("PersistentManagers");
   engine.DontDestroyOnLoad(go);
   go->AddComponent<FirebaseManager>();
+  go->AddComponent<FacebookController>();
   return go->AddComponent<DataManager>();
 }
 
 void RegisterCoreComponents() {
   vp::ComponentRegistry::Register<DataManager>("DataManager");
   vp::ComponentRegistry::Register<FirebaseManager>("FirebaseManager");
+  vp::ComponentRegistry::Register<FacebookController>("FacebookController");
+  vp::ComponentRegistry::Register<TopScorePanel>("TopScorePanel");
   vp::ComponentRegistry::Register<LabelLanguages>("LabelLanguages");
 }

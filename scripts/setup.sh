@@ -9,6 +9,9 @@ PACKAGES=(
   librsvg2-bin fonts-dejavu-core xvfb xauth clang-format
   clang libfuzzer-14-dev
 )
+# The score server (server/): its HTTP library, PostgreSQL's client library, and PostgreSQL
+# itself for the throw-away cluster its tests run on.
+PACKAGES+=(libmicrohttpd-dev libpq-dev postgresql)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

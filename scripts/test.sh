@@ -9,6 +9,17 @@ if [ -n "${CI:-}" ]; then
 else
   scripts/build.sh
 fi
+# The score server's tests also run on PostgreSQL: a throw-away cluster, stopped however the run ends.
+source server/scripts/pg_cluster.sh
+if pg_cluster_start; then
+  trap pg_cluster_stop EXIT
+  trap 'exit 130' INT TERM
+  export VP_TEST_POSTGRES="$PG_CLUSTER_CONNINFO"
+elif [ -n "${CI:-}" ]; then
+  exit 1
+else
+  echo "test: no PostgreSQL cluster; the score server's PostgreSQL cases are skipped" >&2
+fi
 BUILD_DIR="${VP_BUILD_DIR:-build}"
 JOBS="${VP_JOBS:-$(nproc)}"
 CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "$@")
