@@ -1,7 +1,7 @@
 // The achievement chains, counters and player levels, through the start-up load and a restart.
+#include "core/Achievements.h"
 #include "core/SaveLoad.h"
 #include "core/SaveLoadData.h"
-#include "menus/Achievements.h"
 #include "menus/PageAchievement.h"
 #include "tests/menus/MenuFixture.h"
 
