@@ -24,7 +24,8 @@ std::string HelpText() {
 Usage: vorplex [options]
 
 Start:
-  --scene NAME          start in scene NAME (e.g. EngineDemo, PresentationDemo)
+  --scene NAME          start in scene NAME (e.g. Chapter, EngineDemo); without it the
+                        game boots and opens on the menu
   --level N             straight into level N (1-60)
   --endless             straight into an endless run
   --tutorial            straight into the tutorial
@@ -34,8 +35,11 @@ Running:
   --headless            no window, no sound; as fast as the CPU allows
   --seed N              make every random draw reproducible
   --frames N            stop after N frames
-  --seconds S           stop after S simulated seconds (a headless --bot run stops
-                        after 1200 unless told, so a stuck monkey cannot hold it forever)
+  --seconds S           stop after S simulated seconds. With --bot the run ends through
+                        the game instead: the bot stops playing at S, gives up at the
+                        revive offer, and the game exits once the end screen has banked
+                        (at most 60 s later). A headless --bot run stops after 1200
+                        unless told, so a stuck monkey cannot hold it forever
   --data-dir DIR        where saved progress lives (default: $XDG_DATA_HOME/vorplex)
 Saved progress (these run instead of the game):
   --export-save FILE|-  write the whole saved state, deciphered and checked, as one JSON

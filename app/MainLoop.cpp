@@ -112,7 +112,7 @@ int RunApp(const AppOptions& o) {
 
   std::string first = FirstScene(o);
   if (o.tutorial) Log::Error("--tutorial: the tutorial scene is not in this build yet; starting normally");
-  // Until the menus exist, a plain start goes straight into level 1.
+  // A build without the Boot scene (the menus left out) starts level 1 on a plain start.
   int level = o.level;
   if (o.scene.empty() && level == 0 && !o.endless && !Resources::Exists("Scenes/Boot")) level = 1;
   // A bot run's time limit ends the run through the game: the bot stops playing and the end

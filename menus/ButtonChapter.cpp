@@ -7,7 +7,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/tween/ClipAnimator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -16,7 +18,8 @@
 void ButtonChapter::Serialize(vp::Fields& f) {
   f("codeLevel", codeLevel)("levelControll", levelControll)("levelName", levelName)(
       "starContain", starContain)("bgEnable", bgEnable)("bgDisable", bgDisable)("bgEnableMain", bgEnableMain)(
-      "butClick", butClick)("btnSelectLevel", btnSelectLevel)("lockIcon", lockIcon);
+      "butClick", butClick)("btnSelectLevel", btnSelectLevel)("lockIcon", lockIcon)("infoHoldSeconds",
+                                                                                    infoHoldSeconds);
 }
 
 void ButtonChapter::CallStart() {
@@ -58,6 +61,22 @@ std::string ButtonChapter::face() const {
   return codeLevel % 5 == 0 ? "bgEnableMain" : "bgEnable";
 }
 
+void ButtonChapter::Update() {
+  vp::Button* b = btnSelectLevel ? btnSelectLevel->button() : nullptr;
+  if (!b || !b->pressed()) {
+    // The release's click (if any) came before this frame's update.
+    held_ = 0;
+    heldOpened_ = false;
+    return;
+  }
+  if (heldOpened_) return;
+  held_ += vp::Time::unscaledDeltaTime();
+  if (held_ < infoHoldSeconds || !PageChapter::Instance) return;
+  heldOpened_ = true;
+  PageChapter::Instance->ButLevelClick(codeLevel);
+}
+
 void ButtonChapter::ButLevelClick() {
+  if (heldOpened_) return;
   if (PageChapter::Instance) PageChapter::Instance->Level_Select(codeLevel);
 }

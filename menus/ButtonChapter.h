@@ -1,5 +1,6 @@
 #pragma once
 // One level button of the chapter page: the level's name, its best stars and whether it is open.
+// A tap plays the level; holding it (a finger or the mouse) shows what the level asks for.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -21,10 +22,16 @@ class ButtonChapter : public vp::Component {
   vp::Handle<vp::Image> butClick;
   vp::Handle<UIButton> btnSelectLevel;
   vp::Handle<vp::GameObject> lockIcon;  // shown on a locked level
+  float infoHoldSeconds = 0.5f;         // held this long (real time): the level information panel
 
   void Serialize(vp::Fields& f) override;
   void CallStart();
+  void Update() override;
   void ButLevelClick();
   // The face the button shows ("bgEnable", ...), for tests.
   std::string face() const;
+
+ private:
+  float held_ = 0;
+  bool heldOpened_ = false;  // the panel opened by holding: the release is no tap
 };

@@ -1,6 +1,6 @@
 #include "menus/ListIconTask.h"
 
-#include "menus/Achievements.h"
+#include "core/Achievements.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/tween/ClipAnimator.h"

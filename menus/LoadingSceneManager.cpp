@@ -1,11 +1,10 @@
 #include "menus/LoadingSceneManager.h"
 
+#include <utility>
+
 #include "core/DataManager.h"
-#include "core/Modules.h"
+#include "core/SceneSwitch.h"
 #include "core/SencesName.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/core/Time.h"
 
 std::string LoadingSceneManager::SceneName(SCENE_TYPE type) {
@@ -30,26 +29,18 @@ std::string LoadingSceneManager::SceneName(SCENE_TYPE type) {
 }
 
 bool LoadingSceneManager::HasScene(SCENE_TYPE type) {
-  const std::string name = SceneName(type);
-  return !name.empty() && vp::Resources::Exists("Scenes/" + name);
+  return SceneSwitch::Ships(SceneName(type));
 }
 
 void LoadingSceneManager::LoadByName(const std::string& name) {
-  if (!vp::Resources::Exists("Scenes/" + name)) {
-    vp::Log::Error("scene \"", name, "\" is not in this build; staying on this screen");
-    return;
-  }
-  vp::Engine::Get().LoadScene(name);
+  SceneSwitch::Load(name);
 }
 
 void LoadingSceneManager::LoadingScene(SCENE_TYPE loadScene, std::optional<std::string> oldscene) {
-  vp::Engine& engine = vp::Engine::Get();
-  if (!oldscene) oldscene = engine.activeScene() ? engine.activeScene()->name() : std::string();
-  Modules::oldScene = *oldscene;
-  vp::Time::SetTimeScale(1);
+  SceneSwitch::Leave(std::move(oldscene));
   const std::string name = SceneName(loadScene);
   if (name.empty()) return;
-  LoadByName(name);
+  SceneSwitch::Load(name);
 }
 
 void LoadingSceneManager::LoadingShopFromAddCoin(PAGE_SHOP type) {

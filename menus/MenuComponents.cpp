@@ -1,6 +1,6 @@
 #include "menus/MenuComponents.h"
 
-#include "menus/Achievements.h"
+#include "core/Achievements.h"
 #include "menus/BootScene.h"
 #include "menus/BoxCredit.h"
 #include "menus/BoxLanguage.h"

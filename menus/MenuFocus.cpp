@@ -39,7 +39,8 @@ constexpr vp::PadButton kPads[6] = {vp::PadButton::DpadUp,   vp::PadButton::Dpad
 }  // namespace
 
 void MenuFocus::Serialize(vp::Fields& f) {
-  f("layers", layers)("back", back)("first", first)("highlight", highlight)("padding", padding);
+  f("layers", layers)("back", back)("first", first)("highlight", highlight)("padding", padding)("base", base)(
+      "enterShowsFocus", enterShowsFocus);
 }
 
 void MenuFocus::Start() {
@@ -86,8 +87,8 @@ vp::GameObject* MenuFocus::LayerRoot() const {
 std::vector<vp::Button*> MenuFocus::Candidates() const {
   std::vector<vp::Button*> out;
   vp::GameObject* root = LayerRoot();
-  if (!root) return out;
   const int top = TopLayer();
+  if (!root || (top < 0 && !base)) return out;
   for (vp::Button* b : root->GetComponentsInChildren<vp::Button>()) {
     if (!b->interactable || !b->isActiveAndEnabled()) continue;
     // On the base layer, the buttons of closed-over layers do not count (they are inactive
@@ -180,7 +181,7 @@ void MenuFocus::Confirm() {
   std::vector<vp::Button*> c = Candidates();
   if (!b || !visible_ || std::find(c.begin(), c.end(), b) == c.end()) {
     // Enter before any arrow: the layer's first button.
-    Navigate(Move::Down);
+    if (enterShowsFocus) Navigate(Move::Down);
     return;
   }
   b->Press();

@@ -32,6 +32,11 @@ class MenuFocus : public vp::Component {
   vp::Handle<vp::GameObject> first;
   vp::Handle<vp::RectTransform> highlight;  // the focus frame, a child of the canvas
   float padding = 12;                       // canvas units round the focused button
+  // False: with no layer open nothing takes the focus (the play scene's arrows steer the monkey).
+  bool base = true;
+  // False: Enter / A do nothing while the focus is hidden, so the scene's own default button
+  // answers them; once an arrow has shown the focus they press the focused button.
+  bool enterShowsFocus = true;
 
   void Serialize(vp::Fields& f) override;
   void Start() override;

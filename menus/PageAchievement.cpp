@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Achievements.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "core/SaveID.h"
 #include "core/SaveLoad.h"
 #include "core/SaveLoadData.h"
-#include "menus/Achievements.h"
 #include "menus/LabelTextFont.h"
 #include "menus/LoadingSceneManager.h"
 #include "menus/PageGift.h"

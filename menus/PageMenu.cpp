@@ -1,9 +1,9 @@
 #include "menus/PageMenu.h"
 
+#include "core/Achievements.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "core/SaveID.h"
-#include "menus/Achievements.h"
 #include "menus/LoadingSceneManager.h"
 #include "menus/PageAchievement.h"
 #include "menus/PageSetting.h"

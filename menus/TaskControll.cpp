@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "menus/Achievements.h"
+#include "core/Achievements.h"
 #include "menus/LabelTextFont.h"
 #include "menus/PageAchievement.h"
 #include "menus/PageMenu.h"

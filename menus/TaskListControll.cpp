@@ -1,6 +1,6 @@
 #include "menus/TaskListControll.h"
 
-#include "menus/Achievements.h"
+#include "core/Achievements.h"
 #include "menus/LabelTextFont.h"
 #include "menus/SoundController.h"
 #include "menus/TaskControll.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/Achievements.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "core/SaveLoad.h"
@@ -69,8 +70,7 @@ void FormLevelComplete::CallStart() {
     if (levels[at] < maxStar_) levels[at] = maxStar_;
     if (at + 1 < levels.size() && levels[at + 1] == -1) {
       levels[at + 1] = 0;
-      // The achievements' passed-level counter joins with the achievement screens.
-      vp::Trace::Event("task", {{"kind", "PassLevel"}, {"count", 1}});
+      Achievements::CheckTaskPassLevel(1);
     }
     SaveLoad::SaveLevelData(levels);
   }
@@ -78,7 +78,7 @@ void FormLevelComplete::CallStart() {
   int lv = Modules::levelRun;
   if ((lv == 3 || lv == 10 || lv == 15) && !Modules::rateApp && DataManager::Instance)
     DataManager::Instance->Rate = true;
-  vp::Trace::Event("task", {{"kind", "CollectStar"}, {"count", maxStar_}});
+  Achievements::CheckTaskCollectStar(maxStar_);
 
   if (lv == 1) GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id("firstLevel"));
   if (lv == 20) GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id("level20"));

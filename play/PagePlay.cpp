@@ -48,7 +48,7 @@ void PagePlay::Serialize(vp::Fields& f) {
       "containStar", containStar)("containTimer", containTimer)("containSuft", containSuft);
   f("Joystick", Joystick)("InputTouch", InputTouch)("TouchPower", TouchPower)("containItems", containItems)(
       "btnPause", btnPause)("useItems", useItems)("bannerNative", bannerNative)("NativeAdmod", NativeAdmod)(
-      "bGPrallax", bGPrallax)("transformSprites", transformSprites);
+      "bGPrallax", bGPrallax)("transformSprites", transformSprites)("focusFrame", focusFrame);
 }
 
 void PagePlay::Awake() {
@@ -463,6 +463,8 @@ void PagePlay::Update() {
     return;
   }
   if (!confirm) return;
+  // The arrows belong to the focus frame of the boxes (Up is also a tap); a shown frame takes Enter.
+  if (focusFrame && (vp::Input::GetKeyDown(vp::Key::Up) || focusFrame->activeInHierarchy())) return;
   for (auto* h : {&popupShowItemBonus, &popupUnlockNewObject, &PopupLevel60, &formCompleteLevel,
                   &formFailedLevel, &formCompleteEndless, &boxPause, &InfoMap})
     if (IsOpen(*h)) {

@@ -56,6 +56,9 @@ class PagePlay : public vp::Component {
   vp::Handle<vp::GameObject> bannerNative, NativeAdmod, bGPrallax;
   // Seven ride icons: Rhino, Boar, Skateboard, FlyingCarpet, Jetpack, Parachute, Pogo.
   std::vector<std::string> transformSprites;
+  // The keyboard focus frame of the boxes: while it shows, Enter presses the focused button, not
+  // the box's default, and the arrows only move it.
+  vp::Handle<vp::GameObject> focusFrame;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;

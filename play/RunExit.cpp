@@ -2,45 +2,30 @@
 
 #include "core/DataManager.h"
 #include "core/Modules.h"
+#include "core/SceneSwitch.h"
 #include "core/SencesName.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 
-namespace {
-bool Ships(const std::string& scene) {
-  return vp::Resources::Exists("Scenes/" + scene);
-}
-}  // namespace
-
 std::string RunExit::Resolve(const std::string& scene) {
-  if (Ships(scene)) return scene;
-  return SencesName::Play;
+  if (SceneSwitch::Ships(scene)) return scene;
+  if (scene == SencesName::Shop) return SencesName::Chapter;
+  return SencesName::Loading;
 }
 
 void RunExit::ToScene(const std::string& scene) {
   std::string to = Resolve(scene);
-  if (to != scene) {
-    vp::Log::Info("scene \"", scene, "\" is not in this build; loading \"", to, "\"");
-    // Without the chapter screen the next open level is where a player would go.
-    if (scene == SencesName::Chapter && !Modules::runEndless) {
-      size_t next = static_cast<size_t>(Modules::levelRun);  // index of the level after this one
-      if (Modules::levelRun < Modules::totalLevel && next < Modules::dataLevel.size() &&
-          Modules::dataLevel[next] >= 0)
-        ++Modules::levelRun;
-    }
-  }
-  vp::Scene* s = vp::Engine::Get().activeScene();
-  Modules::oldScene = s ? s->name() : Modules::oldScene;
+  if (to != scene && scene == SencesName::Shop)
+    vp::Log::Info("no \"Shop\" scene in this build: going to \"", to,
+                  "\", where the shop would come back to");
+  else if (to != scene)
+    vp::Log::Info("no \"", scene, "\" scene in this build: \"", to, "\" starts this run again");
   vp::Trace::Event("leave_run", {{"to", scene}, {"loads", to}});
-  vp::Time::SetTimeScale(1);
-  vp::Engine::Get().LoadScene(to);
+  SceneSwitch::To(to);
 }
 
 void RunExit::Replay() {
-  ToScene(Ships(SencesName::Loading) ? SencesName::Loading : SencesName::Play);
+  ToScene(SencesName::Loading);
 }
 
 void RunExit::ToChapter() {

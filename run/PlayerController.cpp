@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Achievements.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
@@ -312,7 +313,7 @@ void PlayerController::UpdateDistanceAndSpeed() {
     int m = static_cast<int>(a);
     if (lastd == -1) lastd = m;
     if (page) page->UpdateMetter(m);
-    // The metres gained (m - lastd) feed the RunTask() achievement counter once that module exists.
+    if (m > lastd) Achievements::CheckTaskByType(RunTask(), m - lastd);
     lastd = m;
     int tier = SpeedTier(a);
     if (tier >= 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Achievements.h"
 #include "core/Modules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -81,7 +82,7 @@ void PlayerController::ChangeToSkateboard() {
   StartRideCommon(usingSkateboard, skateboard, skateboardEnd_, skaterboardTime, ItemType::Skateboard,
                   sAddSpeed, [this] { CancelSkateboard(false, false); });
   whatIsGround.Add(vp::Layers::NameToLayer("Water"));  // the board runs on water
-  // The "collect skateboard" achievement counter joins here once the achievements module exists.
+  Achievements::CheckTaskCollectSkateboard(1);
   ShowBodyCollider(false);
   PlayAnim("windsurfing", true, 1);
   SetCounterCollision(ItemType::Skateboard);
@@ -92,6 +93,7 @@ void PlayerController::ChangeToFlyingCarpet() {
   if (playerStates == PlayerStates::Surf) SetVelocity(oldV);
   StartRideCommon(usingFlyingCarpet, flyingCarpet, carpetEnd_, flyingTime, ItemType::FlyingCarpet, fAddSpeed,
                   [this] { CancelFlyingCarpet(false, false); });
+  Achievements::CheckTaskCollectFlying(1);
   PlayAnim("flying_carpet", true, 1);
   SetCounterCollision(ItemType::FlyingCarpet);
 }
@@ -99,6 +101,7 @@ void PlayerController::ChangeToFlyingCarpet() {
 void PlayerController::ChangeToRhino() {
   StartRideCommon(usingRhino, Rhino, rhinoEnd_, rhinoTime, ItemType::Rhino, rAddSpeed,
                   [this] { CancelRhino(true, false); });
+  Achievements::CheckTaskCollectRhino(1);
   PlayAnim("monkey_riding", true, 1);
   ShowBodyCollider(false);
   SetCounterCollision(ItemType::Rhino);
@@ -152,7 +155,7 @@ void PlayerController::ChangeToBird() {
     if (!usingBird) return;
     whatIsGround.Remove(vp::Layers::NameToLayer("Ground-Force"));
     if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(birdTime, ItemType::Bird);
-    // The "collect stupid bird" achievement counter joins here once the achievements module exists.
+    Achievements::CheckTaskCollectStupidBird(1);
     counterWEnemy = 0;
     birdEnd_.Stop();
     birdEnd_ = DelayAction(birdTime, [this] {

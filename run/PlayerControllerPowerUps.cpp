@@ -2,6 +2,7 @@
 // trigger contacts, its death and the level finish they lead to.
 #include <string>
 
+#include "core/Achievements.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "platform/audio/Audio.h"
@@ -46,6 +47,7 @@ void PlayerController::SetSortingOrder(int order) {
 void PlayerController::UsingMagnet() {
   Show(magnet, true);
   usingMagnet = true;
+  Achievements::CheckTaskCollectMagnet(1);
   if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Magnet, 1);
   vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", true}});
   magnetEnd_.Stop();
@@ -60,6 +62,7 @@ void PlayerController::CancelMagnet() {
 }
 
 void PlayerController::UsingX2Banana() {
+  Achievements::CheckTaskCollect2XBanana(1);
   usingX2Banana = true;
   if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_X2Banana, 1);
   vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", true}});
@@ -84,6 +87,7 @@ void PlayerController::UsingProtect(bool isReborn, bool useGraphic, float inTime
     duration = 2.5f;
   } else if (useGraphic) {
     duration = protectTime;
+    Achievements::CheckTaskCollectProtect(1);  // the player's shield, not a revival or ride-end one
     if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Protect, 1);
   } else if (inTime == -1) {
     duration = 1.5f;

@@ -1,7 +1,7 @@
 // The achievement chains, counters and player levels, through the start-up load and a restart.
+#include "core/Achievements.h"
 #include "core/SaveLoad.h"
 #include "core/SaveLoadData.h"
-#include "menus/Achievements.h"
 #include "menus/PageAchievement.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -142,4 +142,23 @@ TEST_F(AchievementsTest, TheRunsDistanceGoesToTheKindItIsGivenAndKindsWithoutTas
   EXPECT_EQ(Achievements::numPassLevel, 1);
   Achievements::CheckTaskByType(TypeTask::ViewAds, 5);  // no tasks of that kind
   for (const TaskDetail& t : Achievements::listTask) EXPECT_LE(t.stateTask, 1);
+}
+
+TEST_F(AchievementsTest, CountingBeforeTheListsAreLoadedLeavesTheSaveAlone) {
+  Achievements::CheckTaskRunMarathon(320);
+  Achievements::CheckTaskPassLevel(2);
+  const std::vector<int> states = SaveLoad::LoadTaskState(88);
+  // As in a process whose start-up load has not run yet.
+  Achievements::listTask.clear();
+  Achievements::counter(TypeTask::RunMarathon) = {};
+  Achievements::numPassLevel = 0;
+  Achievements::CheckTaskRunMarathon(5);
+  Achievements::CheckTaskPassLevel(1);
+  Achievements::CheckTaskCollectMagnet(1);
+  EXPECT_EQ(SaveLoad::LoadRunMarathon(), 320);
+  EXPECT_EQ(SaveLoad::LoadPassLevel(), 2);
+  EXPECT_EQ(SaveLoad::LoadTaskState(88), states);
+  Launch();
+  EXPECT_EQ(Achievements::counter(TypeTask::RunMarathon).num, 320);
+  EXPECT_EQ(Achievements::numPassLevel, 2);
 }

@@ -132,3 +132,24 @@ TEST_F(ChapterTest, HomeGoesBackToTheMenu) {
   Steps(0.1);
   EXPECT_EQ(scene(), "Menu");
 }
+
+TEST_F(ChapterTest, HoldingALevelShowsItsInformationAndATapStillPlaysIt) {
+  OpenChapter(Opened(3));
+  vp::UIFinder::Result level2 = vp::UIFinder::FindClickable("Level2");
+  ASSERT_TRUE(level2.element) << level2.problem;
+  vp::Input::InjectPointerDown(level2.centre);
+  Steps(0.3);
+  EXPECT_FALSE(Shown("BoxLevelInfo")) << "not yet: a tap may still be coming";
+  Steps(0.3);
+  ASSERT_TRUE(Shown("BoxLevelInfo"));
+  vp::Input::InjectPointerUp(level2.centre);
+  Steps(0.3);
+  EXPECT_EQ(scene(), "Chapter") << "the release of a hold is no tap";
+  EXPECT_EQ(Modules::levelRun, 2);
+  ASSERT_TRUE(Click("btnInfoClose"));
+  Steps(0.3);
+  EXPECT_FALSE(Shown("BoxLevelInfo"));
+  ASSERT_TRUE(Click("Level2"));
+  Steps(0.1);
+  EXPECT_EQ(scene(), "Loading");
+}

@@ -1,9 +1,9 @@
 // The game from launch through the real screens, driven as a player does (clicks and keys).
 #include <fstream>
 
+#include "core/Achievements.h"
 #include "core/SaveID.h"
 #include "core/SaveLoad.h"
-#include "menus/Achievements.h"
 #include "menus/LoadingSceneManager.h"
 #include "menus/MenuFocus.h"
 #include "menus/PageLoading.h"

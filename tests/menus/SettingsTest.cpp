@@ -1,7 +1,7 @@
 // Settings: sound and music switches that mute and persist, the control-scheme box, the
 // language box re-reading every open text; the level gift of the achievement page.
+#include "core/Achievements.h"
 #include "core/SaveLoad.h"
-#include "menus/Achievements.h"
 #include "menus/LoadingSceneManager.h"
 #include "menus/PageAchievement.h"
 #include "menus/SoundController.h"

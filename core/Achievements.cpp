@@ -1,4 +1,4 @@
-#include "menus/Achievements.h"
+#include "core/Achievements.h"
 
 #include <array>
 
@@ -184,9 +184,18 @@ void Achievements::SaveStates() {
   SaveLoad::SaveTaskState(States());
 }
 
+bool Achievements::Loaded() {
+  if (!listTask.empty()) return true;
+  // Counting before the start-up load would write zeros and an empty task list over the save.
+  static bool told = false;
+  if (!told) vp::Log::Error("achievements: counted before the task list was loaded; ignored");
+  told = true;
+  return false;
+}
+
 void Achievements::Advance(TypeTask type, int amount) {
   Counter& c = counter(type);
-  if (!c.allow || amount <= 0) return;
+  if (!c.allow || amount <= 0 || !Loaded()) return;
   SaveLoadData::Batch batch;  // the done task and its reset counter land together
   c.num += amount;
   if (c.num >= c.max) {
@@ -250,7 +259,7 @@ void Achievements::CheckTaskByType(TypeTask type, int a) {
 }
 
 void Achievements::CheckTaskPassLevel(int a) {
-  if (a <= 0) return;
+  if (a <= 0 || !Loaded()) return;
   SaveLoadData::Batch batch;
   numPassLevel += a;
   SaveCounter(TypeTask::PassLevel);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Enums.h"
-#include "menus/LevelMonkey.h"
-#include "menus/TaskDetail.h"
+#include "core/LevelMonkey.h"
+#include "core/TaskDetail.h"
 
 class Achievements {
  public:
@@ -65,6 +65,7 @@ class Achievements {
   static void SaveStates();
 
  private:
+  static bool Loaded();
   static void Advance(TypeTask type, int amount);
   static void SaveCounter(TypeTask type);
 };
