@@ -3,9 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# CI builds lean (no benchmarks, no debug info) to keep a clean run short on small machines.
+# CI builds lean (no benchmarks, no debug info) to keep a clean run short on small machines, and
+# holds the tree to what it already passes: no warnings.
 if [ -n "${CI:-}" ]; then
-  scripts/build.sh -DVP_BUILD_BENCH=OFF -DVP_DEBUG_INFO=OFF
+  scripts/build.sh -DVP_BUILD_BENCH=OFF -DVP_DEBUG_INFO=OFF -DVP_WERROR=ON
 else
   scripts/build.sh
 fi
