@@ -87,7 +87,11 @@ int RunApp(const AppOptions& o) {
   // Until the menus exist, a plain start goes straight into level 1.
   int level = o.level;
   if (o.scene.empty() && level == 0 && !o.endless && !Resources::Exists("Scenes/Boot")) level = 1;
-  std::string run = PrepareRun(level, o.endless, o.bot);
+  // A bot run's time limit ends the run through the game: the bot stops playing and the end
+  // screen comes as it does for a player; the process ends when it has banked.
+  const bool botWindsDown = o.bot && o.seconds >= 0;
+  std::string run = PrepareRun(level, o.endless, o.bot, botWindsDown ? o.seconds : -1);
+  const double hardStop = botWindsDown ? o.seconds + kBotWindDownSeconds : o.seconds;
   if (!run.empty() && o.scene.empty()) first = run;
   if (!engine.LoadSceneNow(first)) {
     Log::Error("cannot start: scene \"", first, "\" did not load");
@@ -101,9 +105,9 @@ int RunApp(const AppOptions& o) {
   auto last = Clock::now();
   while (!engine.quitRequested()) {
     if (o.frames >= 0 && engine.time().frameCount >= o.frames) break;
-    if (o.seconds >= 0 && engine.time().unscaledTime + 1e-9 >= o.seconds) {
-      if (o.secondsByDefault)
-        Log::Error("the run had no outcome after ", o.seconds,
+    if (o.seconds >= 0 && engine.time().unscaledTime + 1e-9 >= hardStop) {
+      if (o.secondsByDefault || botWindsDown)
+        Log::Error("the run had no end screen after ", hardStop,
                    " simulated seconds; stopped (--seconds sets the limit)");
       break;
     }

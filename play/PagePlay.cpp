@@ -11,29 +11,33 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScrollingBackground.h"
 #include "platform/tween/ClipAnimator.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "play/BoxPause.h"
+#include "play/BoxSaveMe.h"
+#include "play/DefaultButton.h"
+#include "play/FormEndlessComplete.h"
+#include "play/FormLevelComplete.h"
+#include "play/FormLevelFailed.h"
+#include "play/MiniShopItem.h"
 #include "play/PlaceholderBox.h"
+#include "play/RunExit.h"
 #include "play/StarCheck.h"
 #include "run/PlayerController.h"
+#include "services/FirebaseManager.h"
+#include "tutorial/MissionEndGame.h"
+#include "tutorial/PopupUnlockNewObject.h"
 #include "world/background/BGPrallax.h"
 
 PagePlay* PagePlay::Instance = nullptr;
 
-namespace {
-// A scene switch starts at normal speed, whatever box set the time scale.
-void LoadRunScene(const char* name) {
-  vp::Time::SetTimeScale(1);
-  vp::Engine::Get().LoadScene(name);
-}
-}  // namespace
-
 void PagePlay::Serialize(vp::Fields& f) {
   f("TutorialSence", TutorialSence)("starChecks", starChecks)("list_spriteMission", list_spriteMission)(
-      "sprMissionBonus", sprMissionBonus);
+      "sprMissionBonus", sprMissionBonus)("list_MissionEndGame", list_MissionEndGame);
   f("boxPause", boxPause)("boxSaveMe", boxSaveMe)("boxBuyCoin", boxBuyCoin)(
       "formCompleteLevel", formCompleteLevel)("formFailedLevel", formFailedLevel)(
       "formCompleteEndless", formCompleteEndless)("PopupSpin", PopupSpin)("PopupLevel60", PopupLevel60)(
@@ -50,21 +54,23 @@ void PagePlay::Serialize(vp::Fields& f) {
 void PagePlay::Awake() {
   if (!Instance) Instance = this;
   if (containTimer) containTimer->transform().SetLocalScale({0, 0});
-  Listen("GameOver", [this](const vp::MessageArg&) { GameOver(); });
+  Listen("GameOver", [this](const vp::MessageArg&) {
+    if (auto* box = boxSaveMe ? boxSaveMe->GetComponent<BoxSaveMe>() : nullptr)
+      box->GameOver();
+    else
+      GameOver(vp::Random::Range(0, 3));
+  });
+  // The banana-pack box closing lets the revive countdown run on.
+  Listen("CloseBuyCoin", [this](const vp::MessageArg&) {
+    if (boxBuyCoin) boxBuyCoin->SetActive(false);
+    Modules::pauseTimeSave = false;
+  });
   Listen("Resume", [this](const vp::MessageArg&) { Resume(); });
   Listen("ContinueToComplete", [this](const vp::MessageArg&) { ShowCompleteLevel(); });
   Listen("ContinueUnlock", [this](const vp::MessageArg&) { ContinueUnlockNewObject(); });
   Listen("ContinueToEnd", [this](const vp::MessageArg&) { ContinueAfterSpin(); });
-  // Until the end screens arrive, their stand-ins' buttons move on like the real ones will.
-  Listen("Replay", [](const vp::MessageArg&) { LoadRunScene(SencesName::Play); });
-  Listen("NextLevel", [](const vp::MessageArg&) {
-    if (!Modules::runEndless && Modules::levelRun < Modules::totalLevel) ++Modules::levelRun;
-    LoadRunScene(SencesName::Play);
-  });
-  Listen("ToMenu", [](const vp::MessageArg&) {
-    LoadRunScene(vp::Resources::Exists(std::string("Scenes/") + SencesName::Menu) ? SencesName::Menu
-                                                                                  : SencesName::Play);
-  });
+  Listen("Replay", [](const vp::MessageArg&) { RunExit::Replay(); });
+  Listen("ToMenu", [](const vp::MessageArg&) { RunExit::ToMenu(); });
   if (TutorialSence) return;
   SetupProgressBar();
 }
@@ -80,8 +86,7 @@ void PagePlay::Start() {
   if (BtnStartGame)
     if (auto* b = BtnStartGame->GetComponent<vp::Button>()) b->AddListener([this] { ButStartGame(); });
   if (btnClosePopupLevel60)
-    if (auto* b = btnClosePopupLevel60->GetComponent<vp::Button>())
-      b->AddListener([this] { gameObject()->SendMessage("ToMenu"); });
+    if (auto* b = btnClosePopupLevel60->GetComponent<vp::Button>()) b->AddListener([] { RunExit::ToMenu(); });
   if (PlayerController::Instance) PlayerController::Instance->ResetState();
   CallStart();
   SetModePlay();
@@ -197,6 +202,7 @@ void PagePlay::ButPauseClick() {
   pausedFrom_ = phase_;
   phase_ = RunPhase::Paused;
   OpenBox(boxPause, "BoxPause");
+  if (auto* box = boxPause ? boxPause->GetComponent<BoxPause>() : nullptr) box->CallStart();
   PlayClick();
 }
 
@@ -236,6 +242,7 @@ void PagePlay::ShowSaveLevel() {
   vp::Trace::Event("die_below_meter", {{"x", x}});
   phase_ = RunPhase::ReviveOffer;
   OpenBox(boxSaveMe, "BoxSaveMe");
+  if (auto* box = boxSaveMe ? boxSaveMe->GetComponent<BoxSaveMe>() : nullptr) box->CallStart();
 }
 
 void PagePlay::RebornPlayer() {
@@ -247,17 +254,23 @@ void PagePlay::RebornPlayer() {
   if (PlayerController::Instance) PlayerController::Instance->UsingRevival();
 }
 
-void PagePlay::GameOver() {
+void PagePlay::GameOver(int draw) {
   if (boxSaveMe) boxSaveMe->SetActive(false);
   phase_ = RunPhase::GameOver;
   if (DataManager::Instance)
     DataManager::Instance->game_Finish = Modules::runEndless ? GAME_FINISH::RunEnless : GAME_FINISH::Lose;
   vp::Time::SetTimeScale(0.0001f);
-  // Either straight to the end screen or through the lucky spin first.
-  if (vp::Random::Range(0, 2) == 1)
-    ContinueAfterSpin();
-  else
+  vp::Trace::Event("game_over", {{"draw", draw}});
+  // One time in three through the lucky spin first.
+  if (draw == 0) {
     ShowPopupLuckySpin();
+    return;
+  }
+  if (DataManager::Instance) DataManager::Instance->ShowAdsInter();
+  if (Modules::runEndless)
+    ShowCompleteEndless();
+  else
+    ShowFailedLevel();
 }
 
 void PagePlay::ContinueAfterSpin() {
@@ -289,6 +302,9 @@ void PagePlay::ShowCompleteLevel() {
   vp::Time::SetTimeScale(0);
   phase_ = RunPhase::LevelEnd;
   OpenBox(formCompleteLevel, "FormLevelComplete");
+  if (auto* f = formCompleteLevel ? formCompleteLevel->GetComponent<FormLevelComplete>() : nullptr)
+    f->CallStart();
+  FirebaseManager::LevelEnd(Modules::levelRun, "Level_Victory_");
   vp::Trace::Event("level_end", {{"level", Modules::levelRun}, {"result", "Level_Victory_"}});
 }
 
@@ -296,6 +312,8 @@ void PagePlay::ShowFailedLevel() {
   PlayEndSound(false);
   vp::Time::SetTimeScale(0);
   OpenBox(formFailedLevel, "FormLevelFailed");
+  if (auto* f = formFailedLevel ? formFailedLevel->GetComponent<FormLevelFailed>() : nullptr) f->CallStart();
+  FirebaseManager::LevelEnd(Modules::levelRun, "Level_Failed_");
   vp::Trace::Event("level_end", {{"level", Modules::levelRun}, {"result", "Level_Failed_"}});
 }
 
@@ -303,6 +321,9 @@ void PagePlay::ShowCompleteEndless() {
   PlayEndSound(true);
   vp::Time::SetTimeScale(0);
   OpenBox(formCompleteEndless, "FormEndlessComplete");
+  if (auto* f = formCompleteEndless ? formCompleteEndless->GetComponent<FormEndlessComplete>() : nullptr)
+    f->CallStart();
+  FirebaseManager::LevelEnd(0, "Endless_Complete");
   vp::Trace::Event("level_end", {{"level", 0}, {"result", "Endless_Complete"}});
 }
 
@@ -324,9 +345,22 @@ void PagePlay::ShowCongrateLevel72() {
 void PagePlay::ShowPopupUnlockNewObecjt(bool endgame) {
   unlockAtEnd_ = endgame;
   if (endgame) phase_ = RunPhase::LevelEnd;
+  auto* popup = popupUnlockNewObject ? popupUnlockNewObject->GetComponent<PopupUnlockNewObject>() : nullptr;
+  // At the level's end the ride is the one this level unlocks.
+  if (popup && endgame && DataManager::Instance)
+    for (auto& o : DataManager::Instance->objectUnlockModel_Save.NewObjects)
+      if (o.levelUnlock == Modules::levelRun) popup->infoObject = &o;
   vp::Tweens::DelayedCall(0.3f, [this, endgame] {
     vp::Time::SetTimeScale(0.0001f);
+    auto* p = popupUnlockNewObject ? popupUnlockNewObject->GetComponent<PopupUnlockNewObject>() : nullptr;
+    if (p && endgame) {
+      // Marks the ride unlocked and opens the level-complete screen; the pop-up is not shown.
+      vp::Trace::Event("popup", {{"box", "PopupUnlockNewObject(endgame)"}});
+      p->CallStart(true);
+      return;
+    }
     OpenBox(popupUnlockNewObject, endgame ? "PopupUnlockNewObject(endgame)" : "PopupUnlockNewObject");
+    if (p) p->CallStart(false);
   }).SetTarget(this);
 }
 
@@ -344,8 +378,11 @@ void PagePlay::CheckObjectUnlock(OBJECT_NEW type) {
   for (auto& o : DataManager::Instance->objectUnlockModel_Save.NewObjects) {
     if (o.type != type) continue;
     if (o.state == OBJECT_STATE::Complete) return;
-    // Presented now: met again later it opens nothing.
-    o.state = OBJECT_STATE::Complete;
+    auto* popup = popupUnlockNewObject ? popupUnlockNewObject->GetComponent<PopupUnlockNewObject>() : nullptr;
+    if (popup)
+      popup->infoObject = &o;
+    else
+      o.state = OBJECT_STATE::Complete;  // presented by the stand-in: met again later it opens nothing
     ShowPopupUnlockNewObecjt(false);
     return;
   }
@@ -360,6 +397,7 @@ void PagePlay::ShowPopupFinishTutorial(bool finished) {
 void PagePlay::ShowMiniShopItem(TypeItemBuy type) {
   vp::Time::SetTimeScale(0);
   OpenBox(Minishop, "MiniShopItem");
+  if (auto* shop = Minishop ? Minishop->GetComponent<MiniShopItem>() : nullptr) shop->CallStart(type);
   vp::Trace::Event("minishop", {{"type", static_cast<int>(type)}});
 }
 
@@ -368,7 +406,62 @@ void PagePlay::SetBanerNative() {
 }
 
 void PagePlay::SetMissionReward() {
-  // The end-of-level mission rows come with the mission screens.
+  for (auto& row : list_MissionEndGame)
+    if (MissionEndGame* r = row.Get()) r->SetStateReward();
+}
+
+bool PagePlay::EndScreenBanked() const {
+  if (formCompleteLevel && formCompleteLevel->activeInHierarchy())
+    if (auto* f = formCompleteLevel->GetComponent<FormLevelComplete>()) return f->banked();
+  if (formFailedLevel && formFailedLevel->activeInHierarchy())
+    if (auto* f = formFailedLevel->GetComponent<FormLevelFailed>()) return f->banked();
+  if (formCompleteEndless && formCompleteEndless->activeInHierarchy())
+    if (auto* f = formCompleteEndless->GetComponent<FormEndlessComplete>()) return f->banked();
+  return false;
+}
+
+namespace {
+bool IsOpen(const vp::Handle<vp::GameObject>& h) {
+  return h && h->activeInHierarchy();
+}
+}  // namespace
+
+std::string PagePlay::TopScreen() const {
+  // Pop-ups over forms over boxes over the panel before the run.
+  for (auto* h : {&popupShowItemBonus, &popupUnlockNewObject, &PopupSpin, &PopupLevel60, &boxBuyCoin,
+                  &Minishop, &formCompleteLevel, &formFailedLevel, &formCompleteEndless, &boxSaveMe,
+                  &boxPause, &InfoMap, &PopupFinishTutorial})
+    if (IsOpen(*h)) return (*h)->name();
+  return "";
+}
+
+void PagePlay::Update() {
+  bool pause = vp::Input::GetActionDown(vp::Action::Pause);
+  bool confirm = vp::Input::GetActionDown(vp::Action::Confirm) || vp::Input::GetActionDown(vp::Action::Tap);
+  if (pause) {
+    if (IsOpen(boxPause)) {
+      if (auto* box = boxPause->GetComponent<BoxPause>()) box->ButResumeClick();
+    } else if (phase_ == RunPhase::Running && !AnyBoxOpen() && !IsOpen(Minishop) &&
+               !IsOpen(popupUnlockNewObject)) {
+      ButPauseClick();
+    }
+    return;
+  }
+  // The run started another way (a jump key on the panel): the panel goes with it.
+  if (phase_ == RunPhase::Prepared && IsOpen(InfoMap) && PlayerController::Instance &&
+      PlayerController::Instance->playerStates != PlayerStates::Idle) {
+    if (containProcess) containProcess->SetActive(true);
+    vp::Time::SetTimeScale(1);
+    StartPlay();
+    return;
+  }
+  if (!confirm) return;
+  for (auto* h : {&popupShowItemBonus, &popupUnlockNewObject, &PopupLevel60, &formCompleteLevel,
+                  &formFailedLevel, &formCompleteEndless, &boxPause, &InfoMap})
+    if (IsOpen(*h)) {
+      if (auto* d = (*h)->GetComponent<DefaultButton>()) d->Press();
+      return;
+    }
 }
 
 void PagePlay::OpenBox(const vp::Handle<vp::GameObject>& box, const char* title) {

@@ -11,6 +11,7 @@
 #include "platform/tween/RoutineHandle.h"
 
 class StarCheck;
+class MissionEndGame;
 
 // Where a run stands; the page moves it forward.
 enum class RunPhase { Prepared, Running, Paused, ReviveOffer, GameOver, LevelEnd };
@@ -40,6 +41,7 @@ class PagePlay : public vp::Component {
   std::vector<vp::Handle<StarCheck>> starChecks;
   std::vector<std::string> list_spriteMission;
   std::vector<std::string> sprMissionBonus;
+  std::vector<vp::Handle<MissionEndGame>> list_MissionEndGame;
 
   // Boxes and forms.
   vp::Handle<vp::GameObject> boxPause, boxSaveMe, boxBuyCoin, formCompleteLevel, formFailedLevel,
@@ -61,6 +63,9 @@ class PagePlay : public vp::Component {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focus) override;
+  // Keyboard and controller: Pause pauses (and resumes from the pause box); Enter, Space or A
+  // press the open panel's default button.
+  void Update() override;
 
   // Lifecycle.
   void CallStart();
@@ -88,8 +93,9 @@ class PagePlay : public vp::Component {
   // Death and revive: the monkey calls ShowSaveLevel after its death animation.
   void ShowSaveLevel();
   void RebornPlayer();
-  // The revive offer refused or timed out: records the outcome and opens the end path.
-  void GameOver();
+  // The revive offer refused or timed out: records the outcome and opens the end path; `draw`
+  // (0-2, from the revive box) 0 goes through the lucky spin first.
+  void GameOver(int draw);
 
   // End of run.
   void ShowCompleteLevel();
@@ -111,6 +117,11 @@ class PagePlay : public vp::Component {
   // The pause box's resume; the spin or unlock pop-up moving on to the end screen.
   void Resume();
   void ContinueAfterSpin();
+
+  // The open end screen has banked the run (a bot run may end the process then).
+  bool EndScreenBanked() const;
+  // The topmost open page, box or form by object name ("" when none).
+  std::string TopScreen() const;
 
   // Deaths in this run (for the report).
   int deaths() const { return deaths_; }

@@ -2,7 +2,15 @@
 
 #include "menus/SoundsInGame.h"
 #include "platform/core/ComponentRegistry.h"
+#include "play/BoxPause.h"
+#include "play/BoxSaveMe.h"
+#include "play/DefaultButton.h"
+#include "play/FormEndlessComplete.h"
+#include "play/FormLevelComplete.h"
+#include "play/FormLevelFailed.h"
 #include "play/GroundPiece.h"
+#include "play/LocalText.h"
+#include "play/MiniShopItem.h"
 #include "play/PagePlay.h"
 #include "play/PlaceholderBox.h"
 #include "play/StarCheck.h"
@@ -11,6 +19,10 @@
 #include "run/ForceGroundMove.h"
 #include "run/GroundController.h"
 #include "run/WorldStreamer.h"
+#include "tutorial/MissionEndGame.h"
+#include "tutorial/MissionOnGame.h"
+#include "tutorial/PopupItemBonus.h"
+#include "tutorial/PopupUnlockNewObject.h"
 
 void RegisterPlayComponents() {
   using vp::ComponentRegistry;
@@ -19,6 +31,18 @@ void RegisterPlayComponents() {
   ComponentRegistry::Register<StarCheck>("StarCheck");
   ComponentRegistry::Register<GroundPiece>("GroundPiece");
   ComponentRegistry::Register<PlaceholderBox>("PlaceholderBox");
+  ComponentRegistry::Register<BoxSaveMe>("BoxSaveMe");
+  ComponentRegistry::Register<BoxPause>("BoxPause");
+  ComponentRegistry::Register<FormLevelComplete>("FormLevelComplete");
+  ComponentRegistry::Register<FormLevelFailed>("FormLevelFailed");
+  ComponentRegistry::Register<FormEndlessComplete>("FormEndlessComplete");
+  ComponentRegistry::Register<MiniShopItem>("MiniShopItem");
+  ComponentRegistry::Register<DefaultButton>("DefaultButton");
+  ComponentRegistry::Register<LocalText>("LocalText");
+  ComponentRegistry::Register<MissionOnGame>("MissionOnGame");
+  ComponentRegistry::Register<MissionEndGame>("MissionEndGame");
+  ComponentRegistry::Register<PopupUnlockNewObject>("PopupUnlockNewObject");
+  ComponentRegistry::Register<PopupItemBonus>("PopupItemBonus");
   ComponentRegistry::Register<GroundController>("GroundController");
   ComponentRegistry::Register<CameraFollow>("CameraFollow");
   ComponentRegistry::Register<ForceGroundMove>("ForceGroundMove");

@@ -29,7 +29,7 @@ const char* OutcomeName(GAME_FINISH g) {
 
 }  // namespace
 
-std::string PrepareRun(int level, bool endless, bool bot) {
+std::string PrepareRun(int level, bool endless, bool bot, double botStopsAt) {
   vp::Engine& e = vp::Engine::Get();
   e.reportExtras = [](vp::Json& r) {
     GAME_FINISH g = DataManager::Instance ? DataManager::Instance->game_Finish : GAME_FINISH::None;
@@ -50,10 +50,10 @@ std::string PrepareRun(int level, bool endless, bool bot) {
   };
   if (bot) {
     // Any run scene: "Play", or a fixture scene built on it (it carries the ground strip).
-    e.sceneLoaded.push_back([](vp::Scene& s) {
+    e.sceneLoaded.push_back([botStopsAt](vp::Scene& s) {
       if (s.name() != SencesName::Play && !GroundController::Instance) return;
       vp::GameObject* go = vp::Engine::Get().CreateGameObject("Autopilot");
-      go->AddComponent<Autopilot>();
+      go->AddComponent<Autopilot>()->stopPlayingAt = static_cast<float>(botStopsAt);
     });
   }
   if (!endless && level <= 0) return "";

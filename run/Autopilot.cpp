@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
@@ -18,10 +19,14 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "play/BoxSaveMe.h"
+#include "play/DefaultButton.h"
+#include "play/MiniShopItem.h"
 #include "play/PagePlay.h"
 #include "play/PlaceholderBox.h"
 #include "run/ButtonClone.h"
 #include "run/PlayerController.h"
+#include "tutorial/PopupUnlockNewObject.h"
 
 namespace {
 
@@ -37,8 +42,23 @@ bool Open(const vp::Handle<vp::GameObject>& h) {
   return h && h->activeInHierarchy();
 }
 
+bool PressObject(const vp::Handle<vp::GameObject>& go) {
+  if (!Open(go)) return false;
+  auto* b = go->GetComponent<vp::Button>();
+  if (!b) return false;
+  b->Press();
+  return true;
+}
+
+// What a player does with each box: gives up at the revive offer (the bot plays no second life),
+// reads on at a new ride, leaves the in-run shop, resumes from pause; a stand-in's one button.
 bool PressButtonOf(const vp::Handle<vp::GameObject>& box) {
   if (!Open(box)) return false;
+  if (auto* s = box->GetComponent<BoxSaveMe>()) return PressObject(s->btnExit);
+  if (auto* u = box->GetComponent<PopupUnlockNewObject>())
+    return u->continueArmed() && PressObject(u->btnContinue);
+  if (auto* m = box->GetComponent<MiniShopItem>()) return PressObject(m->btnExit);
+  if (auto* d = box->GetComponent<DefaultButton>()) return d->Press();
   if (auto* p = box->GetComponent<PlaceholderBox>()) {
     if (p->button)
       if (auto* b = p->button->GetComponent<vp::Button>()) {
@@ -58,8 +78,8 @@ bool PressButtonOf(const vp::Handle<vp::GameObject>& box) {
 }  // namespace
 
 void Autopilot::Serialize(vp::Fields& f) {
-  f("edgeLead", edgeLead)("deathY", deathY)("tapFrames", tapFrames)("boxDelay", boxDelay)("quitAtEnd",
-                                                                                          quitAtEnd);
+  f("edgeLead", edgeLead)("deathY", deathY)("tapFrames", tapFrames)("boxDelay", boxDelay)(
+      "quitAtEnd", quitAtEnd)("stopPlayingAt", stopPlayingAt);
 }
 
 bool Autopilot::ButtonPoint(int type, vp::Vec2& out) const {
@@ -163,7 +183,12 @@ void Autopilot::HandleBoxes() {
       endSeen_ = now;
       vp::Trace::Event("bot", {{"end", true}});
     }
-    if (quitAtEnd && now - endSeen_ >= boxDelay) vp::Engine::Get().RequestQuit();
+    // The process may end once the screen has banked the run (the stars take their time).
+    // An input script still playing (clicks on the end screen) keeps the run going.
+    auto* script = vp::Engine::Get().FindSystem<vp::InputScriptPlayer>();
+    bool scriptDone = !script || !script->loaded() || script->done();
+    if (quitAtEnd && now - endSeen_ >= boxDelay && page->EndScreenBanked() && scriptDone)
+      vp::Engine::Get().RequestQuit();
     return;
   }
   const vp::Handle<vp::GameObject>* box = nullptr;
@@ -179,13 +204,14 @@ void Autopilot::HandleBoxes() {
   }
   if (boxSeen_ < 0) boxSeen_ = now;
   if (now - boxSeen_ < boxDelay) return;
-  boxSeen_ = -1;
   if (box == &page->InfoMap) {
+    boxSeen_ = -1;
     if (page->BtnStartGame)
       if (auto* b = page->BtnStartGame->GetComponent<vp::Button>()) b->Press();
     return;
   }
-  PressButtonOf(*box);
+  // A box whose button is not ready yet (a pop-up arms its button after a second) is tried again.
+  if (PressButtonOf(*box)) boxSeen_ = -1;
 }
 
 bool Autopilot::DropOffPlank() {
@@ -293,7 +319,7 @@ void Autopilot::SteerCarpet() {
 void Autopilot::Drive() {
   PlayerController* pc = PlayerController::Instance;
   PagePlay* page = PagePlay::Instance;
-  if (!pc || !page || page->phase() != RunPhase::Running) {
+  if (!pc || !page || page->phase() != RunPhase::Running || stopped()) {
     Release();
     return;
   }
@@ -387,4 +413,8 @@ void Autopilot::Update() {
   if (holdLeft_ > 0 && --holdLeft_ == 0) vp::Input::InjectPointerUp(pressPoint_);
   HandleBoxes();
   Drive();
+}
+
+bool Autopilot::stopped() const {
+  return stopPlayingAt >= 0 && vp::Engine::Get().time().unscaledTime >= stopPlayingAt;
 }

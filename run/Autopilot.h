@@ -90,6 +90,10 @@ class Autopilot : public vp::Component {
   float boxDelay = 0.5f;
   // Quit the app once the run's end screen is up (the command-line bot runs do this).
   bool quitAtEnd = true;
+  // From this many simulated (unscaled) seconds on the bot stops playing, so the run ends
+  // through the game: a fall or a crash, giving up at the revive offer, the end screen. < 0: never.
+  float stopPlayingAt = -1;
+  bool stopped() const;
 
   void Serialize(vp::Fields& f) override;
   void Update() override;

@@ -131,7 +131,7 @@ TEST_P(PageDeath, ReviveOfferThenGivingUpRecordsTheOutcome) {
   EXPECT_TRUE(Shown(page->boxSaveMe));
   EXPECT_EQ(vp::Time::timeScale(), 0);
   EXPECT_EQ(page->deaths(), 1);
-  PressBoxButton(page->boxSaveMe);
+  PressIn(page->boxSaveMe, "BtnGiveUp");
   EXPECT_EQ(page->phase(), RunPhase::GameOver);
   EXPECT_EQ(outcome(), endless ? GAME_FINISH::RunEnless : GAME_FINISH::Lose);
   EXPECT_FALSE(Shown(page->boxSaveMe));
@@ -311,7 +311,7 @@ TEST_F(PagePlayTest, FocusLossPausesUnlessABoxIsUp) {
   // Coming back with the pause box up does nothing more.
   engine().SendApplicationFocus(true);
   EXPECT_EQ(page->phase(), RunPhase::Paused);
-  PressBoxButton(page->boxPause);
+  PressIn(page->boxPause, "BtnResumeEndless");
   EXPECT_EQ(page->phase(), RunPhase::Running);
   EXPECT_EQ(vp::Time::timeScale(), 1);
   EXPECT_FALSE(Shown(page->boxPause));
@@ -320,7 +320,7 @@ TEST_F(PagePlayTest, FocusLossPausesUnlessABoxIsUp) {
 
   engine().SendApplicationPause(true);
   EXPECT_EQ(page->phase(), RunPhase::Paused);
-  PressBoxButton(page->boxPause);
+  PressIn(page->boxPause, "BtnResumeEndless");
 
   // While a rewarded video for the spin is pending the pause button does nothing.
   Modules::typeRewardVideo = type_RewardAds::spinMainGame;
@@ -396,7 +396,11 @@ TEST_F(PagePlayTest, NewRidePopUpResumesInPlayAndLeadsOnAtTheEnd) {
   ASSERT_TRUE(Shown(page->popupUnlockNewObject));
   EXPECT_LT(vp::Time::timeScale(), 0.01f);
   EXPECT_EQ(boar->state, OBJECT_STATE::Complete);
-  PressBoxButton(page->popupUnlockNewObject);
+  // Its continue answers only after a second.
+  PressIn(page->popupUnlockNewObject, "BtnContinue");
+  EXPECT_TRUE(Shown(page->popupUnlockNewObject));
+  Steps(50);
+  PressIn(page->popupUnlockNewObject, "BtnContinue");
   Steps(2);
   EXPECT_FALSE(Shown(page->popupUnlockNewObject));
   EXPECT_EQ(vp::Time::timeScale(), 1);
@@ -408,12 +412,13 @@ TEST_F(PagePlayTest, NewRidePopUpResumesInPlayAndLeadsOnAtTheEnd) {
   Steps(30);
   EXPECT_FALSE(Shown(page->popupUnlockNewObject));
 
-  // Opened by the finish, the same button leads on to the level-complete screen.
+  // Opened by the finish, it marks the ride unlocked and goes straight on to the level-complete
+  // screen without showing itself.
+  boar->state = OBJECT_STATE::Locked;
   page->ShowPopupUnlockNewObecjt(true);
   Steps(30);
-  ASSERT_TRUE(Shown(page->popupUnlockNewObject));
-  PressBoxButton(page->popupUnlockNewObject);
-  Steps(2);
+  EXPECT_FALSE(Shown(page->popupUnlockNewObject));
+  EXPECT_EQ(boar->state, OBJECT_STATE::Unlock);
   EXPECT_TRUE(Shown(page->formCompleteLevel));
   EXPECT_EQ(page->phase(), RunPhase::LevelEnd);
 }
@@ -424,7 +429,8 @@ TEST_F(PagePlayTest, EndScreenButtonsMoveOn) {
   page->ShowCompleteLevel();
   ASSERT_TRUE(Shown(page->formCompleteLevel));
   EXPECT_EQ(vp::Time::timeScale(), 0);
-  PressBoxButton(page->formCompleteLevel);
+  // Without a chapter screen in this build, its button moves on to the level just unlocked.
+  PressIn(page->formCompleteLevel, "BtnChapter");
   engine().Step(kFrame);
   engine().Step(kFrame);
   EXPECT_EQ(Modules::levelRun, 2);
@@ -450,7 +456,7 @@ TEST_F(PagePlayTest, AnEmptyPowerUpOpensTheShopAndItsCloseResumes) {
   EXPECT_TRUE(Shown(page->Minishop));
   EXPECT_EQ(vp::Time::timeScale(), 0);
   EXPECT_EQ(Modules::totalMagnet(), 0) << "nothing spent";
-  PressBoxButton(page->Minishop);
+  PressIn(page->Minishop, "BtnExit");
   EXPECT_FALSE(Shown(page->Minishop));
   EXPECT_EQ(vp::Time::timeScale(), 1);
   EXPECT_EQ(page->phase(), RunPhase::Running);

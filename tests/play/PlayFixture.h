@@ -23,6 +23,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UISystem.h"
 #include "play/GameComponents.h"
 #include "play/PagePlay.h"
@@ -97,6 +98,24 @@ class PlayFixture : public ::testing::Test {
     std::ofstream(root / "Levels" / (scene + ".json")) << map.dump(1);
     vp::Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS, root});
     return true;
+  }
+
+  // The first object named `name` below `go` (depth first), or null.
+  static vp::GameObject* FindIn(vp::GameObject* go, const std::string& name) {
+    for (vp::Transform* c : go->transform().children()) {
+      if (c->gameObject()->name() == name) return c->gameObject();
+      if (vp::GameObject* f = FindIn(c->gameObject(), name)) return f;
+    }
+    return nullptr;
+  }
+  // Presses the button named `name` inside the open `box`, as a click would.
+  void PressIn(const vp::Handle<vp::GameObject>& box, const std::string& name) {
+    ASSERT_TRUE(box && box->activeInHierarchy()) << name << ": box not open";
+    vp::GameObject* found = FindIn(box.Get(), name);
+    ASSERT_NE(found, nullptr) << name;
+    auto* b = found->GetComponent<vp::Button>();
+    ASSERT_NE(b, nullptr) << name;
+    b->Press();
   }
 
   vp::Json Report() {
