@@ -4,6 +4,7 @@
 #   assets/art/textures/*.svg     -> Textures/<name>.png  (same rule)
 #   assets/sounds/fx/*.sfx        -> Sounds/<name>.wav
 #   assets/sounds/music/*.mus     -> Music/<name>.wav
+#   assets/Languages/<i>/Flag.svg -> Languages/<i>/Flag.png
 #   DejaVu Sans (regular, bold)   -> Fonts/
 # One SVG user unit is one pixel (rsvg-convert at its default 96 dpi, no zoom).
 set(VP_ART_DIR ${VP_ASSETS_DIR}/art)
@@ -62,6 +63,15 @@ foreach(folder ${vp_art_folders})
     COMMENT "Packing atlas ${atlas}"
     VERBATIM)
   list(APPEND vp_content_outputs ${out_png} ${out_json})
+endforeach()
+
+# Each language's flag (Languages/<i>/Flag.svg) next to its texts, as Languages/<i>/Flag.png.
+file(GLOB vp_flags CONFIGURE_DEPENDS ${VP_ASSETS_DIR}/Languages/*/Flag.svg)
+foreach(svg ${vp_flags})
+  file(RELATIVE_PATH rel ${VP_ASSETS_DIR} ${svg})
+  string(REGEX REPLACE "\\.svg$" ".png" rel ${rel})
+  vp_rasterise(${svg} ${VP_GEN_ASSETS_DIR}/${rel})
+  list(APPEND vp_content_outputs ${VP_GEN_ASSETS_DIR}/${rel})
 endforeach()
 
 # Sounds and music from their text sources.

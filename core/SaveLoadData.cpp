@@ -138,10 +138,29 @@ void SaveLoadData::SaveData(const std::string& varName, const std::string& data,
   vp::PrefStore& store = vp::PrefStore::Get();
   store.SetString(varName, data);
   if (MaHoa) store.SetString(varName + kCheckSuffix, MaHoaVigenere(data, khoaBiMat()));
+  if (batchDepth_ > 0) {
+    if (vp::Trace::enabled())
+      vp::Trace::Event("save", {{"key", varName}, {"guarded", MaHoa}, {"batched", true}});
+    return;
+  }
   const bool saved = store.Save();
   if (!saved) vp::Log::Error("saving ", varName, " did not reach the disk");
   if (vp::Trace::enabled())
     vp::Trace::Event("save", {{"key", varName}, {"guarded", MaHoa}, {"durable", saved}});
+}
+
+SaveLoadData::Batch::Batch() {
+  ++batchDepth_;
+}
+
+SaveLoadData::Batch::~Batch() {
+  if (--batchDepth_ == 0) Commit("a batch of saves");
+}
+
+void SaveLoadData::Commit(const std::string& what) {
+  const bool saved = vp::PrefStore::Get().Save();
+  if (!saved) vp::Log::Error("saving ", what, " did not reach the disk");
+  if (vp::Trace::enabled()) vp::Trace::Event("save", {{"key", what}, {"durable", saved}});
 }
 
 std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {

@@ -19,6 +19,16 @@ class SaveLoadData {
   // Clears the whole store; the argument is not used.
   static void DeleteAllVar(const std::string& varName);
 
+  // Saves made while one is alive reach the disk together, in one commit when the last one
+  // ends: a payment and the mark that it was paid cannot be split by a kill.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
   static std::string MaHoaVigenere(const std::string& banro, const std::string& khoa);
   static std::string GiaiMaVigenere(const std::string& banma, const std::string& khoa);
   static std::vector<int> ViTriPhanTuKhoa(const std::string& chuoi, const std::string& khoa);
@@ -35,4 +45,6 @@ class SaveLoadData {
   struct Cipher;
   static const Cipher& cipher();
   static int IndexOf(char c);
+  static void Commit(const std::string& what);
+  static inline int batchDepth_ = 0;
 };

@@ -1,16 +1,21 @@
 #include "menus/SoundsInGame.h"
 
 #include "core/Modules.h"
+#include "menus/SoundController.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/tween/ClipAnimator.h"
 #include "platform/tween/RoutineSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "run/PlayerController.h"
 
 namespace {
@@ -36,12 +41,15 @@ void SoundsInGame::Start() {
   source->volume = 0;
   sourceBack = source;
   ChangeSound(false);
+  // The menu music steps aside for the level's.
+  if (SoundController::Instance) SoundController::Instance->ChangeMusic(false);
 }
 
 void SoundsInGame::OnDestroy() {
   if (Instance != this) return;
   Instance = nullptr;
   PlayerController::onChangeSound = nullptr;
+  if (SoundController::Instance) SoundController::Instance->ChangeMusic(true);
 }
 
 std::string SoundsInGame::LevelClip() const {
@@ -86,8 +94,4 @@ void SoundsInGame::ChangeSound(bool special) {
 void SoundsInGame::SoundChangeSpinShow() {
   if (vp::AudioSource* s = sourceBack.Get())
     if (s->volume != 0) s->volume = 0.3f;
-}
-
-void RegisterMenuComponents() {
-  vp::ComponentRegistry::Register<SoundsInGame>("SoundsInGame");
 }

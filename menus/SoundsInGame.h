@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/MenuComponents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/RoutineHandle.h"
@@ -45,5 +46,3 @@ class SoundsInGame : public vp::Component {
   std::string playing_;
   vp::RoutineHandle switch_;
 };
-
-void RegisterMenuComponents();
