@@ -411,12 +411,19 @@ void PagePlay::SetMissionReward() {
 }
 
 bool PagePlay::EndScreenBanked() const {
-  if (formCompleteLevel && formCompleteLevel->activeInHierarchy())
-    if (auto* f = formCompleteLevel->GetComponent<FormLevelComplete>()) return f->banked();
-  if (formFailedLevel && formFailedLevel->activeInHierarchy())
-    if (auto* f = formFailedLevel->GetComponent<FormLevelFailed>()) return f->banked();
-  if (formCompleteEndless && formCompleteEndless->activeInHierarchy())
-    if (auto* f = formCompleteEndless->GetComponent<FormEndlessComplete>()) return f->banked();
+  // A stand-in form (a fixture scene) banks nothing: it counts as done once it is up.
+  if (formCompleteLevel && formCompleteLevel->activeInHierarchy()) {
+    auto* f = formCompleteLevel->GetComponent<FormLevelComplete>();
+    return !f || f->banked();
+  }
+  if (formFailedLevel && formFailedLevel->activeInHierarchy()) {
+    auto* f = formFailedLevel->GetComponent<FormLevelFailed>();
+    return !f || f->banked();
+  }
+  if (formCompleteEndless && formCompleteEndless->activeInHierarchy()) {
+    auto* f = formCompleteEndless->GetComponent<FormEndlessComplete>();
+    return !f || f->banked();
+  }
   return false;
 }
 

@@ -25,7 +25,7 @@ shot() {
     rm -rf "$data" && mkdir -p "$data"
     printf '%b\n' "$script" >"$work/$name.txt"
     "$game" --headless --quiet --lang "$lang" --data-dir "$data" --size "$size" --input "$work/$name.txt" \
-      --screenshot "$out/${name}_$lang.png" --at "$at" --seconds "${SECONDS_FOR:-$(echo "$at + 0.2" | bc)}" "$@"
+      --screenshot "$out/${name}_$lang.png" --at "$at" --seconds "$(echo "$at + 0.2" | bc)" "$@"
     echo "$out/${name}_$lang.png"
   done
 }
@@ -44,5 +44,7 @@ shot form_level_failed 36 "0.5 click BtnStartGame" --level 1 --seed 2
 # The bot wins level 1: the stars, then the rows' claim opens the bonus chest.
 shot form_level_complete 31.5 "40 focus on" --level 1 --bot --seed 1
 shot popup_item_bonus 33.5 "31.0 click Row0/Box\n40 focus on" --level 1 --bot --seed 1
+# The boar met on its introduction level (the bot reads on after a second).
+shot popup_unlock_new_object 13.7 "" --level 2 --bot --seed 1
 # The endless result with a new record (the bot stops playing at 20 s).
-shot form_endless_complete 45 "60 focus on" --endless --bot --seed 1
+shot form_endless_complete 45 "60 focus on" --endless --bot --seed 1 --seconds 20

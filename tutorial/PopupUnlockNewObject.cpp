@@ -21,6 +21,16 @@ void PopupUnlockNewObject::Serialize(vp::Fields& f) {
                                                                                               spriteIcons);
 }
 
+namespace {
+// Sets a label's key and text, also while the pop-up is hidden (its labels not yet awake).
+void SetLabel(LabelLanguages* label, const std::string& key) {
+  if (!label) return;
+  if (!label->current_label) label->current_label = label->GetComponent<vp::Text>();
+  label->KEY = key;
+  label->SetText();
+}
+}  // namespace
+
 void PopupUnlockNewObject::CallStart(bool endgame) {
   timescale_ = vp::Time::timeScale();
   endgame_ = endgame;
@@ -54,22 +64,25 @@ void PopupUnlockNewObject::CallStart(bool endgame) {
   if (endgame) {
     if (LabelLanguages* u = txtUnlockObjec.Get()) {
       u->gameObject()->SetActive(true);
-      if (info) u->KEY = info->Name, u->SetText();
+      if (info) SetLabel(u, info->Name);
     }
     if (LabelLanguages* n = txtNameNewObject.Get()) {
       n->SetEnabled(false);
+      if (!n->current_label) n->current_label = n->GetComponent<vp::Text>();
       if (n->current_label) n->current_label->text = LocalText::Get("Unlock Object");
     }
-    if (LabelLanguages* d = txtDescNewObject.Get(); d && info) d->KEY = info->Desc_Unlock, d->SetText();
+    if (info) SetLabel(txtDescNewObject.Get(), info->Desc_Unlock);
     if (info) info->state = OBJECT_STATE::Unlock;
     if (PagePlay* page = PagePlay::Instance) page->ShowCompleteLevel();
     return;
   }
   timescale_ = 1;
   if (LabelLanguages* u = txtUnlockObjec.Get()) u->gameObject()->SetActive(false);
-  if (LabelLanguages* n = txtNameNewObject.Get(); n && info)
-    n->SetEnabled(true), n->KEY = info->Name, n->SetText();
-  if (LabelLanguages* d = txtDescNewObject.Get(); d && info) d->KEY = info->Desc_Object, d->SetText();
+  if (LabelLanguages* n = txtNameNewObject.Get()) n->SetEnabled(true);
+  if (info) {
+    SetLabel(txtNameNewObject.Get(), info->Name);
+    SetLabel(txtDescNewObject.Get(), info->Desc_Object);
+  }
   if (info) info->state = OBJECT_STATE::Complete;
 }
 

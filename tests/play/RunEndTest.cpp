@@ -1,6 +1,8 @@
 // How a run ends on the real "Play" scene: the revive offer's countdown and payments, the pause
 // box, the three end screens' banking and records, the in-run shop, the mission rows and the
 // bonus chest.
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "PlayFixture.h"
@@ -131,6 +133,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, RevivePayment,
                          ::testing::Values(PayCase{500, 0, true, 0, 0, "BtnBuyCoins"},
                                            PayCase{499, 0, false, 499, 0, "BtnBuyCoins"},
                                            PayCase{1200, 1, true, 1200, 0, "BtnReborn"}));
+
+// Another writer holds the store's lock past its busy time-out: nothing can be committed. A
+// revival or a shop purchase then fails with a message and takes nothing.
+TEST_F(RunEnd, PurchasesTheStoreCannotSaveTakeNothing) {
+  Load(1);
+  Modules::totalCoin = 900;
+  SaveLoad::SaveTotalCoin();
+  ASSERT_TRUE(vp::PrefStore::Get().Save());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "prefs.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  BoxSaveMe* box = Die();
+  PressIn(page->boxSaveMe, "BtnBuyCoins");
+  EXPECT_EQ(Modules::totalCoin, 900);
+  EXPECT_TRUE(Shown(page->boxSaveMe)) << "not revived";
+  EXPECT_TRUE(Shown(vp::Handle<vp::GameObject>(box->txtMessage->gameObject())));
+  EXPECT_EQ(box->txtMessage->text, "Could not save. Nothing was taken.");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(vp::PrefStore::Get().Save());
+  EXPECT_EQ(SaveLoad::LoadTotalCoin(), 900) << "what reaches the disk is the old balance";
+  // With the store writable again the same button revives.
+  PressIn(page->boxSaveMe, "BtnBuyCoins");
+  EXPECT_EQ(Modules::totalCoin, 400);
+  EXPECT_EQ(page->phase(), RunPhase::Running);
+}
 
 TEST_F(RunEnd, AfterTheLastRebornItemTheNextDeathOffersBananas) {
   Load(1);

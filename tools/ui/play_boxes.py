@@ -142,9 +142,9 @@ def box_save_me():
 def pause_group(name, endless):
     msg = lambda m: [{"type": "Button", "onClickMessages": [{"target": "@BoxPause", "message": m}]}]
     def b(n, pos, key, label, m, icon, sprite="ui/pill"):
-        return node(n, [rt(pos, (560, 120)), img(sprite, raycast=True)] + msg(m), [
-            node("Icon", [rt((-205, 0), (76, 76)), img(icon, preserveAspect=True)]),
-            text("Text", label, (40, 0), (440, 100), 44, key=key, wrap=False)], id=n)
+        return node(n, [rt(pos, (640, 120)), img(sprite, raycast=True)] + msg(m), [
+            node("Icon", [rt((-245, 0), (76, 76)), img(icon, preserveAspect=True)]),
+            text("Text", label, (40, 0), (480, 100), 40, key=key, wrap=False)], id=n)
     second = (b("BtnSaveLeave", (0, -60), "PAUSE_SAVE_LEAVE", "Keep metres & leave", "ButReplaySaveClick",
                 "hud/metre_icon") if endless else
               b("BtnReplay", (0, -60), "PAUSE_REPLAY", "Replay", "ButReplaySaveClick", "ui/icon_replay"))
