@@ -138,9 +138,11 @@ void PageAchievement::CheckLevelState() {
 }
 
 void PageAchievement::SetLevelText() {
-  if (vp::Text* t = textLevel.Get())
-    LabelTextFont::Apply(t, 15, std::to_string(Achievements::GetLevelNow()),
-                         "Level " + std::to_string(Achievements::GetLevelNow()));
+  // "Player level 3": the stage title ("Level [?]") reads as a stage in some languages.
+  if (vp::Text* t = textLevel.Get()) {
+    LabelTextFont::Apply(t, 52, "", "Player level");
+    t->text += " " + std::to_string(Achievements::GetLevelNow());
+  }
 }
 
 void PageAchievement::CheckGift(int level) {

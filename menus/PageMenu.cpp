@@ -29,7 +29,9 @@ void PageMenu::Serialize(vp::Fields& f) {
   f("page_Setting", page_Setting)("page_Achivement", page_Achivement)("Popup_LuckyCharm", Popup_LuckyCharm)(
       "Popup_Dailyreward", Popup_Dailyreward)("Popup_LuckySpin", Popup_LuckySpin)(
       "Popup_buyCoins", Popup_buyCoins)("Popup_tutorial", Popup_tutorial)("PanelMask", PanelMask)(
-      "Popup_FirstRecharge", Popup_FirstRecharge)("Popup_Services", Popup_Services);
+      "Popup_FirstRecharge", Popup_FirstRecharge)("Popup_Services", Popup_Services)(
+      "Popup_WatchVideo", Popup_WatchVideo)("Popup_Invite", Popup_Invite)(
+      "Popup_Leaderboard", Popup_Leaderboard)("Popup_TutorialSoon", Popup_TutorialSoon);
   f("btnSetting", btnSetting)("btnShop", btnShop)("btnAchivement", btnAchivement)(
       "btnPlaySellectChapter", btnPlaySellectChapter)("btnPlayRunEnless", btnPlayRunEnless);
   f("btnTutorial", btnTutorial)("btnSpecial", btnSpecial)("btnDailyreward", btnDailyreward)(
@@ -97,10 +99,10 @@ void PageMenu::Start() {
   popupButton(btnDailyreward, Popup_Dailyreward, false);
   popupButton(btnLuckySpin, Popup_LuckySpin, false);
   // No ad network, store or invitation service yet: their buttons open their stand-ins.
-  popupButton(btnWatchAds, Popup_Services, false);
-  popupButton(btnInvite, Popup_Services, false);
+  popupButton(btnWatchAds, Popup_WatchVideo, false);
+  popupButton(btnInvite, Popup_Invite, false);
   popupButton(btnAchivementGoogleSevice, Popup_Services, false);
-  popupButton(btnLeaderbroad, Popup_Services, false);
+  popupButton(btnLeaderbroad, Popup_Leaderboard, false);
   if (UIButton* b = btnPurchase.Get())
     b->SetUpEvent([this] {
       if (LoadingSceneManager::HasScene(SCENE_TYPE::Shop))
@@ -189,7 +191,8 @@ void PageMenu::ButTutorialClick() {
   if (!LoadingSceneManager::HasScene(SCENE_TYPE::Tutorial)) {
     // The tutorial scene comes with its own part of the game; until then the button says so.
     if (DataManager::Instance) DataManager::Instance->loadSeceneTutorial = false;
-    OpenPopup(Popup_Services);
+    SoundController::PlayFX("click");
+    OpenPopup(Popup_TutorialSoon);
     return;
   }
   LoadingSceneManager::LoadingScene(SCENE_TYPE::Loading);
@@ -237,7 +240,7 @@ void PageMenu::ButGoogleSvClick() {
 
 void PageMenu::ButGoogleLeader() {
   SoundController::PlayFX("click");
-  OpenPopup(Popup_Services);
+  OpenPopup(Popup_Leaderboard);
 }
 
 void PageMenu::ShowQuit() {

@@ -9,7 +9,15 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# A save with a reached player level and a done task, for the gift and the reward button.
+cat >"$work/progress.json" <<'JSON'
+{"format": 1, "keys": {"ExpPlayer": 150, "TotalCoin": 1234, "CollectMagnet": 0,
+ "TaskData": [1,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,2,0,0,0,0,0,0,1,0,0,0,0,0,0,1,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0],
+ "LevelData": [3,2,1,3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]}}
+JSON
+
 # name, screenshot second, then the clicks (one per 0.3 s from 0.3 s; "key:NAME" presses a key).
+# A name starting with "+" starts from the save above instead of a fresh one.
 screens=(
   "menu 1.2 btnTutorialNo"
   "tutorial_invitation 0.8"
@@ -25,6 +33,9 @@ screens=(
   "achievements 1.5 btnTutorialNo btnAchivement"
   "stand_in 1.5 btnTutorialNo btnLuckySpin"
   "quit 1.5 btnTutorialNo key:escape"
+  "+chapter_progress 1.5 btnTutorialNo btnPlaySellectChapter"
+  "+achievements_reward 1.5 btnTutorialNo btnAchivement"
+  "+gift 1.4 btnTutorialNo btnAchivement btnGift"
 )
 for size in 1280x720 854x480; do
   for lang in en vi; do
@@ -43,6 +54,10 @@ for size in 1280x720 854x480; do
         t=$(echo "$t + 0.3" | bc)
       done
       rm -rf "$work/data"
+      if [[ $name == +* ]]; then
+        name="${name#+}"
+        "$bin" --quiet --data-dir "$work/data" --import-save "$work/progress.json"
+      fi
       "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script" \
         --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"
     done

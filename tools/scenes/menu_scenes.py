@@ -132,10 +132,10 @@ def camera(color="#8fd3d0"):
 
 def coin_box(pos=(40, -30), anchor=(0, 1), purchase=True):
     kids = [obj("Icon", [rt((0, 0.5), (60, 0), (96, 96)), image("hud/banana_icon", preserveAspect=True)]),
-            obj("Count", [rt((0, 0.5), (230, 0), (230, 90)), text("x0", 56, "MiddleLeft")], oid="txtCoin")]
+            obj("Count", [rt((0, 0.5), (225, 0), (220, 90)), text("x0", 56, "MiddleLeft")], oid="txtCoin")]
     if purchase:
-        kids.append(button("btnPurchase", (320, 0), (84, 84), "hud/badge_add", anchor=(0, 0.5)))
-    return obj("containCoin", [rt(anchor, pos, (400, 110), (0, 1)), image("hud/badge_count")], kids)
+        kids.append(button("btnPurchase", (380, 0), (84, 84), "hud/badge_add", anchor=(0, 0.5)))
+    return obj("containCoin", [rt(anchor, pos, (440, 110), (0, 1)), image("hud/badge_count")], kids)
 
 
 def write(name, objects, comment):
@@ -230,7 +230,7 @@ def control_box():
                    [obj("Picture", [rt((0.5, 0.5), (0, 70), (420, 250)), image(pic, preserveAspect=True)]),
                     label("Note", entry, fallback, (0, -110), (500, 120), 34, wrap=True, color=PT, outline=0),
                     obj("Cover", [rt(stretch=True), image(color=[0.1, 0.07, 0.04, 0.45])]),
-                    button(btn, (0, -260), (320, 110), "menu/button_green", 86, "Select", 44)], oid=name)
+                    button(btn, (0, -260), (320, 110), "menu/button_green", None, "Select", 44)], oid=name)
 
     kids = [mode("Mode_1", -310, "menu/control_touch", 96, "Touch", "btnSellect_1"),
             mode("Mode_2", 310, "menu/control_buttons", 97, "Buttons", "btnSellect_2"),
@@ -286,15 +286,15 @@ def achievement_page():
                  comps=[{"type": "PageGift", "ItemReward": "@ItemReward", "GiftAnimation": "@GiftBox",
                          "audioShowItem": "Sounds/win"}])
     kids = [
-        obj("Level", [rt((0.5, 1), (-250, -185), (700, 80))],
-            [obj("Text", [rt((0, 0.5), (0, 0), (300, 80), (0, 0.5)), text("Level 0", 52, "MiddleLeft", PT, 0)],
+        obj("Level", [rt((0.5, 1), (-120, -185), (1100, 80))],
+            [obj("Text", [rt((0, 0.5), (0, 0), (520, 80), (0, 0.5)), text("Player level 0", 42, "MiddleLeft", PT, 0)],
                  oid="textLevel"),
-             obj("Bar", [rt((0, 0.5), (310, 0), (380, 40), (0, 0.5)), image("ui/bar_bg")],
+             obj("Bar", [rt((0, 0.5), (540, 0), (300, 40), (0, 0.5)), image("ui/bar_bg")],
                  [obj("Fill", [rt(stretch=True), image("ui/bar_fill", imageType="Filled", fillMethod="Horizontal",
                                                        fillAmount=0)], oid="lineLevel")]),
-             obj("Exp", [rt((0, 0.5), (700, 0), (240, 70), (0, 0.5)), text("0/100", 40, "MiddleLeft", PT, 0)],
+             obj("Exp", [rt((0, 0.5), (860, 0), (220, 70), (0, 0.5)), text("0/100", 38, "MiddleLeft", PT, 0)],
                  oid="textExp")]),
-        button("btnGift", (480, -185), (250, 100), "menu/button_orange", 95, "Open", 44, anchor=(0.5, 1),
+        button("btnGift", (570, -185), (220, 96), "menu/button_orange", 95, "Open", 40, anchor=(0.5, 1),
                children=[obj("Gift", [rt((0, 0.5), (0, 10), (90, 90)), image("menu/gift")])]),
         obj("List", [rt((0.5, 0.5), (-30, -110), (1300, 560)),
                      {"type": "TaskListControll", "content": "@containTask", "btnUp": "@btnTaskUp",
@@ -366,7 +366,9 @@ def menu():
     stand = [stand_in("Popup_Dailyreward", 37, "Daily Reward"), stand_in("Popup_LuckySpin", 35, "Lucky Spin"),
              stand_in("Popup_LuckyCharm", 41, "Special Offer"),
              stand_in("Popup_FirstRecharge", 98, "First purchase gift"),
-             stand_in("Popup_buyCoins", 99, "Buy bananas"), stand_in("Popup_Services", 92, "Game services")]
+             stand_in("Popup_buyCoins", 99, "Buy bananas"), stand_in("Popup_Services", 92, "Game services"),
+             stand_in("Popup_WatchVideo", 90, "Watch a video"), stand_in("Popup_Invite", 91, "Invite friends"),
+             stand_in("Popup_Leaderboard", 105, "Leaderboard"), stand_in("Popup_TutorialSoon", 81, "Tutorial")]
     mask = obj("PanelMask", [rt(stretch=True), image(color=[0.05, 0.03, 0.02, 1], ray=True),
                              {"type": "ClipAnimator", "clips": [
                                  {"name": "Close", "trigger": "Close", "duration": 0.3, "tracks": [
@@ -378,7 +380,8 @@ def menu():
               ["BoxCredit", "btnCreditOk", "btnCreditOk"], ["BoxSelectControl", "btnControlClose", "btnSellect_1"],
               ["PopupGift", None, None]]
     for s in ["BoxMoreGame", "Popup_Dailyreward", "Popup_LuckySpin", "Popup_LuckyCharm", "Popup_FirstRecharge",
-              "Popup_buyCoins", "Popup_Services"]:
+              "Popup_buyCoins", "Popup_Services", "Popup_WatchVideo", "Popup_Invite", "Popup_Leaderboard",
+              "Popup_TutorialSoon"]:
         layers.append([s, s + "Ok", s + "Ok"])
     layers.append(["popupQuitGame", "btnNoQuit", "btnNoQuit"])
     focus = {"type": "MenuFocus", "highlight": "@FocusFrame", "back": "@btnQuitKey", "first": "@btnPlaySellectChapter",
@@ -387,7 +390,9 @@ def menu():
             "Popup_LuckyCharm": "@Popup_LuckyCharm", "Popup_Dailyreward": "@Popup_Dailyreward",
             "Popup_LuckySpin": "@Popup_LuckySpin", "Popup_buyCoins": "@Popup_buyCoins",
             "Popup_tutorial": "@Popup_tutorial", "PanelMask": "@PanelMask",
-            "Popup_FirstRecharge": "@Popup_FirstRecharge", "Popup_Services": "@Popup_Services"}
+            "Popup_FirstRecharge": "@Popup_FirstRecharge", "Popup_Services": "@Popup_Services",
+            "Popup_WatchVideo": "@Popup_WatchVideo", "Popup_Invite": "@Popup_Invite",
+            "Popup_Leaderboard": "@Popup_Leaderboard", "Popup_TutorialSoon": "@Popup_TutorialSoon"}
     for b in ["btnSetting", "btnShop", "btnAchivement", "btnPlaySellectChapter", "btnPlayRunEnless", "btnTutorial",
               "btnSpecial", "btnDailyreward", "btnLuckySpin", "btnWatchAds", "btnShowPopupFirstRechrage",
               "btnPurchase", "btnInvite", "warningspin", "btnGoogleSv", "btnAchivementGoogleSevice",
