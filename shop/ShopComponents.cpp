@@ -1,0 +1,21 @@
+#include "shop/ShopComponents.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "shop/BoxBuyCoin.h"
+#include "shop/BoxItems.h"
+#include "shop/BoxShopPack.h"
+#include "shop/BoxShopSpecial.h"
+#include "shop/BoxUpgrade_I.h"
+#include "shop/BoxUpgrade_O.h"
+#include "shop/PageShop.h"
+
+void RegisterShopComponents() {
+  using vp::ComponentRegistry;
+  ComponentRegistry::Register<PageShop>("PageShop");
+  ComponentRegistry::Register<BoxItems>("BoxItems");
+  ComponentRegistry::Register<BoxUpgrade_I>("BoxUpgrade_I");
+  ComponentRegistry::Register<BoxUpgrade_O>("BoxUpgrade_O");
+  ComponentRegistry::Register<BoxShopPack>("BoxShopPack");
+  ComponentRegistry::Register<BoxShopSpecial>("BoxShopSpecial");
+  ComponentRegistry::Register<BoxBuyCoin>("BoxBuyCoin");
+}
