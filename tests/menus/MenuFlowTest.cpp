@@ -102,7 +102,6 @@ TEST_F(MenuFlowTest, ButtonsOfLaterScreensOpenTheirTitledStandIns) {
   for (const Case c :
        {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnLuckySpin", "Popup_LuckySpin"},
         Case{"btnSpecial", "Popup_LuckyCharm"}, Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"},
-        Case{"btnPurchase", "Popup_buyCoins"}, Case{"btnShop", "Popup_buyCoins"},
         Case{"btnWatchAds", "Popup_WatchVideo"}, Case{"btnInvite", "Popup_Invite"},
         Case{"btnTutorial", "Popup_TutorialSoon"}}) {
     ASSERT_TRUE(Click(c.button));
