@@ -8,6 +8,8 @@
 #include "shop/BoxUpgrade_I.h"
 #include "shop/BoxUpgrade_O.h"
 #include "shop/PageShop.h"
+#include "shop/Spin.h"
+#include "shop/SpinWheel.h"
 
 void RegisterShopComponents() {
   using vp::ComponentRegistry;
@@ -18,4 +20,6 @@ void RegisterShopComponents() {
   ComponentRegistry::Register<BoxShopPack>("BoxShopPack");
   ComponentRegistry::Register<BoxShopSpecial>("BoxShopSpecial");
   ComponentRegistry::Register<BoxBuyCoin>("BoxBuyCoin");
+  ComponentRegistry::Register<Spin>("Spin");
+  ComponentRegistry::Register<SpinWheel>("SpinWheel");
 }
