@@ -1,6 +1,7 @@
 #include "shop/ShopComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "shop/BirdVideoRewardController.h"
 #include "shop/BoxBuyCoin.h"
 #include "shop/BoxItems.h"
 #include "shop/BoxShopPack.h"
@@ -21,5 +22,6 @@ void RegisterShopComponents() {
   ComponentRegistry::Register<BoxShopSpecial>("BoxShopSpecial");
   ComponentRegistry::Register<BoxBuyCoin>("BoxBuyCoin");
   ComponentRegistry::Register<Spin>("Spin");
+  ComponentRegistry::Register<BirdVideoRewardController>("BirdVideoRewardController");
   ComponentRegistry::Register<SpinWheel>("SpinWheel");
 }
