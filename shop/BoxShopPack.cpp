@@ -62,18 +62,7 @@ void BoxShopPack::ReloadCost() {
 }
 
 bool BoxShopPack::UpdateData(const std::string& productName) {
-  for (const auto& p : StorePurchase::productIAP()) {
-    if (p.Name != productName) continue;
-    productID = p.ID;
-    vp::Text* t = txtPrice.Get();
-    if (!StorePurchase::IsInitialized() || !t) return false;
-    t->text = "???";
-    const std::string price = StorePurchase::LocalizedPrice(p.ID);
-    if (price.empty()) return false;
-    t->text = price;
-    return true;
-  }
-  return false;
+  return StorePurchase::ShowPrice(productName, txtPrice.Get(), productID);
 }
 
 void BoxShopPack::SetItemBonus() {

@@ -6,6 +6,7 @@
 #include "core/SaveLoadData.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Text.h"
 #include "shop/ShopPurchase.h"
 
 namespace {
@@ -75,6 +76,20 @@ std::string StorePurchase::ProductId(TypeSpecialPack type) {
 
 bool StorePurchase::IsInitialized() {
   return vp::InAppStore::Get().IsInitialized();
+}
+
+bool StorePurchase::ShowPrice(const std::string& productName, vp::Text* price, std::string& productID) {
+  for (const auto& p : productIAP()) {
+    if (p.Name != productName) continue;
+    productID = p.ID;
+    if (!IsInitialized() || !price) return false;
+    price->text = "???";
+    const std::string text = LocalizedPrice(p.ID);
+    if (text.empty()) return false;
+    price->text = text;
+    return true;
+  }
+  return false;
 }
 
 std::string StorePurchase::LocalizedPrice(const std::string& id) {

@@ -9,6 +9,10 @@
 #include "core/Enums.h"
 #include "platform/services/InAppStore.h"
 
+namespace vp {
+class Text;
+}
+
 class StorePurchase {
  public:
   struct Product {
@@ -20,6 +24,9 @@ class StorePurchase {
   static std::string ProductId(TypeSpecialPack type);
 
   static bool IsInitialized();
+  // A tile's price: finds the product by name (its id goes into `productID`) and, once the store
+  // knows it, writes its localised price into `price` ("???" meanwhile). True when shown.
+  static bool ShowPrice(const std::string& productName, vp::Text* price, std::string& productID);
   // The store's localised price of a product ("" when not known yet).
   static std::string LocalizedPrice(const std::string& id);
   // Forwards a purchase; `done` (may be empty) hears how it ended, after any grant.
