@@ -46,5 +46,7 @@ shot form_level_complete 31.5 "40 focus on" --level 1 --bot --seed 1
 shot popup_item_bonus 33.5 "31.0 click Row0/Box\n40 focus on" --level 1 --bot --seed 1
 # The boar met on its introduction level (the bot reads on after a second).
 shot popup_unlock_new_object 13.7 "" --level 2 --bot --seed 1
+# The last level won: the final congratulation over the complete screen.
+shot popup_level60 89.5 "100 focus on" --level 60 --bot --seed 1
 # The endless result with a new record (the bot stops playing at 20 s).
 shot form_endless_complete 45 "60 focus on" --endless --bot --seed 1 --seconds 20

@@ -517,31 +517,36 @@ TEST_F(RunEnd, MissionDescriptionsReadAsTheGameWritesThem) {
   EXPECT_EQ(MissionText::Describe(MISSION_TYPE::None, 5), "");
 }
 
-// Keyboard and controller: the panel's default button on Enter or Space, and the Pause action.
-TEST_F(RunEnd, ConfirmStartsFromThePanelAndPauseTogglesThePauseBox) {
+// Keyboard and controller: the panel's default button on Enter (Confirm) or Space / controller A
+// (Tap), and the Pause action (Esc, P, Start) in and out of the pause box.
+class KeyStart : public RunEnd, public ::testing::WithParamInterface<vp::Action> {};
+
+TEST_P(KeyStart, TheKeyStartsFromThePanelAndPauseTogglesThePauseBox) {
   ASSERT_TRUE(StartRun(1, false, false));
   engine().Step(kFrame);
   page = PagePlay::Instance;
   ASSERT_TRUE(Shown(page->InfoMap));
-  vp::Input::InjectAction(vp::Action::Confirm, true);
-  Steps(1);
-  vp::Input::InjectAction(vp::Action::Confirm, false);
-  Steps(1);
+  auto press = [this](vp::Action a) {
+    vp::Input::InjectAction(a, true);
+    Steps(1);
+    vp::Input::InjectAction(a, false);
+    Steps(1);
+  };
+  press(GetParam());
   EXPECT_FALSE(Shown(page->InfoMap));
   EXPECT_EQ(page->phase(), RunPhase::Running);
-  vp::Input::InjectAction(vp::Action::Pause, true);
-  Steps(1);
-  vp::Input::InjectAction(vp::Action::Pause, false);
-  Steps(1);
+  press(vp::Action::Pause);
   EXPECT_TRUE(Shown(page->boxPause));
   EXPECT_EQ(vp::Time::timeScale(), 0);
-  vp::Input::InjectAction(vp::Action::Pause, true);
-  Steps(1);
-  vp::Input::InjectAction(vp::Action::Pause, false);
-  Steps(1);
+  press(vp::Action::Pause);
   EXPECT_FALSE(Shown(page->boxPause));
   EXPECT_EQ(vp::Time::timeScale(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyStart, ::testing::Values(vp::Action::Confirm, vp::Action::Tap),
+                         [](const auto& info) {
+                           return std::string(info.param == vp::Action::Confirm ? "Enter" : "Space");
+                         });
 
 TEST_F(RunEnd, TheRunStartedByAJumpKeyClosesThePanel) {
   ASSERT_TRUE(StartRun(1, false, false));

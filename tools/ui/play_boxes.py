@@ -298,11 +298,11 @@ def popup_bonus():
     def group(n, icon, x):
         return node(n, [rt((x, 0), (150, 150)), img(icon, preserveAspect=True)],
                     [text("Count", "x1", (40, -60), (120, 56), 40, GOLD, wrap=False)])
+    # The UI neither rotates nor moves by clip: the lid squashes and springs open (grows), the
+    # glow fades in.
     chest_open = {"name": "unlock", "duration": 0.6, "loop": False, "tracks": [
-        {"path": "Lid", "property": "rotation", "keys": [{"t": 0, "value": 0}, {"t": 0.2, "value": 8},
-                                                          {"t": 0.6, "value": -35}]},
-        {"path": "Lid", "property": "localPosition", "keys": [{"t": 0, "value": [0, 40]},
-                                                                {"t": 0.6, "value": [-30, 90]}]},
+        {"path": "Lid", "property": "scale", "keys": [{"t": 0, "value": [1, 1]}, {"t": 0.15, "value": [1.1, 0.8]},
+                                                      {"t": 0.4, "value": [1.2, 1.25]}, {"t": 0.6, "value": [1.1, 1.1]}]},
         {"path": "Glow", "property": "alpha", "keys": [{"t": 0, "value": 0}, {"t": 0.6, "value": 1}]}]}
     chest_loop = {"name": "unlocked", "duration": 1.2, "loop": True, "tracks": [
         {"path": "Glow", "property": "scale", "keys": [{"t": 0, "value": [1, 1]}, {"t": 0.6, "value": [1.12, 1.12]},
