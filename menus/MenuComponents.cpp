@@ -21,6 +21,7 @@
 #include "menus/PageLoading.h"
 #include "menus/PageMenu.h"
 #include "menus/PageSetting.h"
+#include "menus/PopupPanel.h"
 #include "menus/SoundController.h"
 #include "menus/SoundObject.h"
 #include "menus/SoundsInGame.h"
@@ -40,6 +41,7 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<LabelTextFont>("LabelTextFont");
   ComponentRegistry::Register<MenuFocus>("MenuFocus");
   ComponentRegistry::Register<BoxStandIn>("BoxStandIn");
+  ComponentRegistry::Register<PopupPanel>("PopupPanel");
   ComponentRegistry::Register<PageMenu>("PageMenu");
   ComponentRegistry::Register<BoxSelectControl>("BoxSelectControl");
   ComponentRegistry::Register<BoxCredit>("BoxCredit");

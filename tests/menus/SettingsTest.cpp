@@ -2,6 +2,7 @@
 // language box re-reading every open text; the level gift of the achievement page.
 #include "core/SaveLoad.h"
 #include "menus/Achievements.h"
+#include "menus/LoadingSceneManager.h"
 #include "menus/PageAchievement.h"
 #include "menus/SoundController.h"
 #include "menus/SoundsInGame.h"
@@ -169,4 +170,22 @@ TEST_F(SettingsTest, TaskRowsShowProgressInFiveSegments) {
   ASSERT_TRUE(Click("btnTaskDown"));
   EXPECT_FALSE(Find("Task18"));
   EXPECT_TRUE(Find("Task38"));
+}
+
+TEST_F(SettingsTest, TheMenuMusicStepsAsideForARunAndComesBackAfterIt) {
+  StartGame();
+  SoundController* sc = SoundController::Instance;
+  ASSERT_TRUE(sc && sc->audioSource);
+  EXPECT_FLOAT_EQ(sc->audioSource->volume, 1);
+  Modules::levelRun = 3;
+  vp::Time::SetTimeScale(0);  // as a paused run leaves it
+  ASSERT_TRUE(engine().LoadSceneNow("Play"));
+  Steps(1);
+  EXPECT_FALSE(sc->isEnable);
+  EXPECT_FLOAT_EQ(sc->audioSource->volume, 0);
+  LoadingSceneManager::LoadingScene(SCENE_TYPE::Chapter);
+  Steps(1);
+  EXPECT_EQ(scene(), "Chapter");
+  EXPECT_TRUE(sc->isEnable);
+  EXPECT_FLOAT_EQ(sc->audioSource->volume, 1);
 }

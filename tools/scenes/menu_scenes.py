@@ -93,7 +93,9 @@ def panel(name, size, children, title_entry=None, title="", active=False, pos=(0
                 ([{"type": "LabelTextFont", "entry": title_entry}] if title_entry is not None else []))]
     body += children
     kids.append(obj("Body", [rt((0.5, 0.5), pos, size), image(sprite, ray=True)], body))
-    return obj(name, [rt(stretch=True)] + list(comps), kids, active=active, oid=oid or name)
+    # The pop-up's grow-in, unless its own clips animate it.
+    grow = [] if any(c.get("type") == "ClipAnimator" for c in comps) else [{"type": "PopupPanel"}]
+    return obj(name, [rt(stretch=True)] + grow + list(comps), kids, active=active, oid=oid or name)
 
 
 def close_button(name, size, oid=None):
@@ -120,6 +122,16 @@ def background(sprite="Textures/jungle_far", near="Textures/jungle_near"):
     if near:
         kids.append(obj("Near", [rt((0.5, 0), (0, 0), (2200, 700), (0.5, 0)), image(near)]))
     return obj("Background", [rt(stretch=True)], kids)
+
+
+def panel_mask():
+    """The cover that fades in while the screen is left ("Close")."""
+    return obj("PanelMask", [rt(stretch=True), image(color=[0.05, 0.03, 0.02, 1], ray=True),
+                             {"type": "ClipAnimator", "clips": [
+                                 {"name": "Close", "trigger": "Close", "duration": 0.3, "tracks": [
+                                     {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 0},
+                                                                                {"t": 0.3, "value": 1}]}]}]}],
+               oid="PanelMask")
 
 
 def focus_frame():
@@ -369,12 +381,7 @@ def menu():
              stand_in("Popup_buyCoins", 99, "Buy bananas"), stand_in("Popup_Services", 92, "Game services"),
              stand_in("Popup_WatchVideo", 90, "Watch a video"), stand_in("Popup_Invite", 91, "Invite friends"),
              stand_in("Popup_Leaderboard", 105, "Leaderboard"), stand_in("Popup_TutorialSoon", 81, "Tutorial")]
-    mask = obj("PanelMask", [rt(stretch=True), image(color=[0.05, 0.03, 0.02, 1], ray=True),
-                             {"type": "ClipAnimator", "clips": [
-                                 {"name": "Close", "trigger": "Close", "duration": 0.3, "tracks": [
-                                     {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 0},
-                                                                                {"t": 0.3, "value": 1}]}]}]}],
-               oid="PanelMask")
+    mask = panel_mask()
     layers = [["Popup_tutorial", "btnTutorialNo", "btnTutorialYes"], ["PageSetting", "btnSettingExit", "btnSound"],
               ["PageAchievement", "btnAchievementExit", None], ["BoxLanguage", "btnLanguageClose", "btnLanguageOk"],
               ["BoxCredit", "btnCreditOk", "btnCreditOk"], ["BoxSelectControl", "btnControlClose", "btnSellect_1"],
@@ -490,12 +497,7 @@ def chapter():
                  button("btnTutorialClose", (0, -150), (320, 110), "menu/button_green", 88, "OK", 50)],
                 104, "Choose a level")
     stand = stand_in("Popup_StandIn", 93, "Coming soon!")
-    mask = obj("PanelMask", [rt(stretch=True), image(color=[0.05, 0.03, 0.02, 1], ray=True),
-                             {"type": "ClipAnimator", "clips": [
-                                 {"name": "Close", "trigger": "Close", "duration": 0.3, "tracks": [
-                                     {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 0},
-                                                                                {"t": 0.3, "value": 1}]}]}]}],
-               oid="PanelMask")
+    mask = panel_mask()
     top = [
         label("Title", 104, "Choose a level", (0, -85), (900, 110), 72, anchor=(0.5, 1), outline=5),
         coin_box(),

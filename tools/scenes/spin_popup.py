@@ -63,7 +63,8 @@ def popup(name, menu):
         countdown] + buttons + [
         btn("btnExit", (480, 420), (120, 120), "menu/button_close", oid=name + "Ok"),
         show])
-    comps = [rt(stretch=True),
+    # PopupPanel: the body grows in as it opens, and the report names the wheel as the open screen.
+    comps = [rt(stretch=True), {"type": "PopupPanel"},
              {"type": "Spin", "SpinObject": "@" + p + "Wheel", "btnSpin": "@" + p + "btnSpin",
               "btnWatchAds": "@" + p + "btnWatchAds", "btnExit": "@" + name + "Ok",
               "listSpin": [i * 45 for i in range(8)], "PopupShowItem": "@" + p + "PopupShowItem",
@@ -71,7 +72,7 @@ def popup(name, menu):
               "txtDescItemBonus": "@" + p + "Amount", "txtCountDown": "@" + p + "Time",
               "listSprite": [s[0] for s in SLOTS], "mainMenu": menu, "audioSpin": "spin_tick", "audioShowItem": "win"}]
     if menu:
-        comps[1].update({"btnSpinByBanana": "@" + p + "btnSpinByBanana", "txtPriceSpin": "@" + p + "Price"})
+        comps[2].update({"btnSpinByBanana": "@" + p + "btnSpinByBanana", "txtPriceSpin": "@" + p + "Price"})
     else:
         comps.append({"type": "DefaultButton", "button": "@" + name + "Ok"})
     return obj(name, comps, [cover()] + [body], active=False, oid=name)
