@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Screenshots of the shop's tabs and pop-ups in both languages at 1280x720 and 854x480, from a save
+# Screenshots of the shop's tabs and pop-ups and the menu's lucky wheel in both languages at 1280x720 and 854x480, from a save
 # with bananas and a few upgrades: scripts/shop_screenshots.sh OUT_DIR. Needs a built game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,9 @@ screens=(
   "shop_rides 2.4 Popup_DailyrewardOk btnShop btnUpgrade_O"
   "shop_packs 2.4 Popup_DailyrewardOk btnShop btnPack"
   "shop_specials 2.4 Popup_DailyrewardOk btnShop btnSpecial"
+  "spin_menu 1.4 Popup_DailyrewardOk btnLuckySpin"
+  "spin_menu_turning 3.0 Popup_DailyrewardOk btnLuckySpin Popup_LuckySpin/Body/btnSpin"
+  "spin_menu_prize 8.0 Popup_DailyrewardOk btnLuckySpin Popup_LuckySpin/Body/btnSpin"
   "shop_buy_bananas 3.3 Popup_DailyrewardOk btnShop btnUpgrade_O popup_Upgrade_O/Jetpack/btnUpgrade btnSpecial btnItems popup_Items/Reborn/btnBuy"
 )
 for size in 1280x720 854x480; do

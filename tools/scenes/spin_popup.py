@@ -34,7 +34,7 @@ def popup(name, menu):
                  [txt("Amount", a_menu if menu else a_run, (0, -50), (140, 40), 30, color=PT, outline=0)])
              for i, (pic, a_menu, a_run) in enumerate(SLOTS)]
     buttons = [btn("btnSpin", (-200 if menu else 0, -385), (360, 120), "menu/button_green",
-                   [txt("Text", "Free spin" if menu else "Spin", (0, 4), (330, 96), 46, CREAM, 4,
+                   [txt("Text", "Free spin" if menu else "Spin", (0, 4), (330, 96), 40, CREAM, 4,
                         "SPIN_FREE" if menu else "SPIN_WATCH")], oid=p + "btnSpin")]
     if menu:
         buttons.append(btn("btnSpinByBanana", (-200, -385), (340, 120), "menu/button_orange", [
@@ -55,11 +55,11 @@ def popup(name, menu):
         txt("Amount", "x1", (0, -130), (400, 80), 60, oid=p + "Amount")], active=False, oid=p + "PopupShowItem")
     body = obj("Body", [rt((0.5, 0.5), (0, 0), (1100, 980)), image("menu/panel_wood", ray=True),
                         {"type": "SpinWheel", "wheel": "@" + p + "Wheel", "slots": "@" + p + "Slots", "radius": 158}], [
-        txt("Title", "Lucky Spin", (0, 395), (800, 100), 64, key="SPIN_TITLE"),
+        txt("Title", "Lucky Spin", (0, 418), (820, 90), 56, key="SPIN_TITLE"),
         obj("WheelBg", [rt((0.5, 0.5), (0, 40), (580, 580)), image("shop/wheel")]),
         obj("Wheel", [rt((0.5, 0.5), (0, 40), (10, 10))], oid=p + "Wheel"),
         obj("Slots", [rt((0.5, 0.5), (0, 40), (10, 10))], slots, oid=p + "Slots"),
-        obj("Pointer", [rt((0.5, 0.5), (0, 330), (80, 100)), image("shop/pointer")]),
+        obj("Pointer", [rt((0.5, 0.5), (0, 322), (70, 88)), image("shop/pointer")]),
         countdown] + buttons + [
         btn("btnExit", (480, 420), (120, 120), "menu/button_close", oid=name + "Ok"),
         show])
