@@ -8,6 +8,7 @@
 #include "shop/BoxShopSpecial.h"
 #include "shop/BoxUpgrade_I.h"
 #include "shop/BoxUpgrade_O.h"
+#include "shop/FirstRechages.h"
 #include "shop/PageShop.h"
 #include "shop/Spin.h"
 #include "shop/SpinWheel.h"
@@ -22,6 +23,7 @@ void RegisterShopComponents() {
   ComponentRegistry::Register<BoxShopSpecial>("BoxShopSpecial");
   ComponentRegistry::Register<BoxBuyCoin>("BoxBuyCoin");
   ComponentRegistry::Register<Spin>("Spin");
+  ComponentRegistry::Register<FirstRechages>("FirstRechages");
   ComponentRegistry::Register<BirdVideoRewardController>("BirdVideoRewardController");
   ComponentRegistry::Register<SpinWheel>("SpinWheel");
 }

@@ -18,7 +18,7 @@ class ShopFixture : public MenuFixture {
   void TearDown() override {
     Modules::megaSale = false;
     Modules::luckyCharm = Modules::goldenBanana = Modules::removeAds = false;
-    Modules::waterBounce = Modules::airBounce = Modules::firstRecharge = false;
+    Modules::waterBounce = Modules::airBounce = Modules::firstRecharge = Modules::getFirstRecharge = false;
     MenuFixture::TearDown();
   }
 

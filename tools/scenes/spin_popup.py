@@ -79,6 +79,10 @@ def popup(name, menu):
 
 
 def replace(scene, name, menu):
+    replace_object(scene, name, popup(name, menu))
+
+
+def replace_object(scene, name, new):
     path = os.path.join(ROOT, scene + ".json")
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
@@ -87,9 +91,7 @@ def replace(scene, name, menu):
     def walk(nodes):
         for i, n in enumerate(nodes):
             if n.get("name") == name:
-                new = popup(name, menu)
-                # Keep where it sits in its canvas (a run's pop-ups keep their own frame).
-                nodes[i] = new
+                nodes[i] = new  # in the same place of its canvas
                 done.append(1)
                 return
             walk(n.get("children", []))
