@@ -26,6 +26,7 @@ screens=(
   "spin_menu_turning 3.0 Popup_DailyrewardOk btnLuckySpin Popup_LuckySpin/Body/btnSpin"
   "spin_menu_prize 8.0 Popup_DailyrewardOk btnLuckySpin Popup_LuckySpin/Body/btnSpin"
   "first_purchase 1.4 Popup_DailyrewardOk btnShowPopupFirstRechrage"
+  "special_sale 2.0 Popup_DailyrewardOk btnSpecial"
   "shop_buy_bananas 3.3 Popup_DailyrewardOk btnShop btnUpgrade_O popup_Upgrade_O/Jetpack/btnUpgrade btnSpecial btnItems popup_Items/Reborn/btnBuy"
 )
 for size in 1280x720 854x480; do

@@ -10,6 +10,7 @@
 #include "shop/BoxUpgrade_O.h"
 #include "shop/FirstRechages.h"
 #include "shop/PageShop.h"
+#include "shop/SaleSpecial.h"
 #include "shop/Spin.h"
 #include "shop/SpinWheel.h"
 
@@ -23,6 +24,7 @@ void RegisterShopComponents() {
   ComponentRegistry::Register<BoxShopSpecial>("BoxShopSpecial");
   ComponentRegistry::Register<BoxBuyCoin>("BoxBuyCoin");
   ComponentRegistry::Register<Spin>("Spin");
+  ComponentRegistry::Register<SaleSpecial>("SaleSpecial");
   ComponentRegistry::Register<FirstRechages>("FirstRechages");
   ComponentRegistry::Register<BirdVideoRewardController>("BirdVideoRewardController");
   ComponentRegistry::Register<SpinWheel>("SpinWheel");

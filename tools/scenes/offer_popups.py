@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the menu's first-purchase offer (Popup_FirstRecharge) into assets/Scenes/Menu.json, replacing
+"""Writes the menu's first-purchase offer (Popup_FirstRecharge) and the special sale (Popup_LuckyCharm) into assets/Scenes/Menu.json, replacing
 the object of that name in place. Rerun after the menu scene is regenerated, then look at it."""
 import os
 import sys
@@ -29,6 +29,25 @@ def first_recharge(name):
                        "txtButton": "@" + p + "BtnText"}], [cover(), body], active=False, oid=name)
 
 
+def sale(name):
+    p = name + "_"
+    body = obj("Body", [rt((0.5, 0.5), (0, 0), (1100, 720)), image("menu/panel_wood", ray=True)], [
+        txt("Title", "Special offer", (0, 265), (860, 100), 60, key="SALE_TITLE"),
+        obj("Pack", [rt((0.5, 0.5), (-250, 40), (220, 220)), image("shop/pack_2", preserveAspect=True)]),
+        obj("Plus", [rt((0.5, 0.5), (0, 40), (90, 90)), image("hud/badge_add", preserveAspect=True)]),
+        obj("Charm", [rt((0.5, 0.5), (250, 40), (200, 200)), image("items/golden_banana", preserveAspect=True)]),
+        txt("Desc", "", (0, -95), (900, 60), 36, key="SALE_DESC"),
+        txt("Time", "02:00:00", (0, 170), (400, 70), 48, oid=p + "Time"),
+        btn("btnBuy", (0, -230), (380, 120), "menu/button_orange",
+            [txt("Price", "???", (0, 4), (340, 96), 50, CREAM, 4, oid=p + "Price")], oid=p + "btnBuy"),
+        btn(name + "Ok", (480, 290), (120, 120), "menu/button_close", oid=name + "Ok")])
+    return obj(name, [rt(stretch=True), {"type": "PopupPanel"},
+                      {"type": "SaleSpecial", "btnX": "@" + name + "Ok", "btnBuy": "@" + p + "btnBuy",
+                       "txtPrice": "@" + p + "Price", "txtTimeCDSpecial": "@" + p + "Time", "itemType": 2}],
+               [cover(), body], active=False, oid=name)
+
+
 if __name__ == "__main__":
+    replace_object("Menu", "Popup_LuckyCharm", sale("Popup_LuckyCharm"))
     replace_object("Menu", "Popup_FirstRecharge", first_recharge("Popup_FirstRecharge"))
     sys.exit(0)
