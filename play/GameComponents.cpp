@@ -9,6 +9,7 @@
 #include "platform/ui/UIComponents.h"
 #include "play/PlayComponents.h"
 #include "run/RunComponents.h"
+#include "shop/ShopComponents.h"
 #include "world/AmbientComponents.h"
 #include "world/BackgroundComponents.h"
 #include "world/EnemyComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterRunComponents();
   RegisterPlayComponents();
+  RegisterShopComponents();
   RegisterItemComponents();
   RegisterObstacleComponents();
   RegisterEnemyComponents();

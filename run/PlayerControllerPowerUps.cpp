@@ -49,7 +49,7 @@ void PlayerController::UsingMagnet() {
   usingMagnet = true;
   Achievements::CheckTaskCollectMagnet(1);
   if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Magnet, 1);
-  vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", true}});
+  vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", true}, {"seconds", magnetTime}});
   magnetEnd_.Stop();
   magnetEnd_ = DelayAction(magnetTime, [this] { CancelMagnet(); });
 }
@@ -65,7 +65,7 @@ void PlayerController::UsingX2Banana() {
   Achievements::CheckTaskCollect2XBanana(1);
   usingX2Banana = true;
   if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_X2Banana, 1);
-  vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", true}});
+  vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", true}, {"seconds", x2BananaTime}});
   x2End_.Stop();
   x2End_ = DelayAction(x2BananaTime, [this] {
     usingX2Banana = false;

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/DefaultButton.h"
 #include "play/PlaceholderBox.h"
 #include "play/StarCheck.h"
 #include "run/GroundController.h"
@@ -42,6 +43,10 @@ class PagePlayTest : public PlayFixture {
   }
   void PressBoxButton(const vp::Handle<vp::GameObject>& box) {
     ASSERT_TRUE(box && box->activeSelf());
+    if (auto* d = box->GetComponent<DefaultButton>()) {  // a real box: its default button
+      ASSERT_TRUE(d->Press());
+      return;
+    }
     auto* p = box->GetComponent<PlaceholderBox>();
     ASSERT_NE(p, nullptr);
     Press(p->button);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the shop's components by their type names.
+void RegisterShopComponents();
