@@ -1,6 +1,8 @@
 #include "core/SaveImportCheck.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "core/GameClock.h"
 #include "core/Modules.h"
@@ -16,6 +18,18 @@ std::string Show(const vp::Json& v) {
   std::string s = v.dump();
   if (s.size() > 40) s.replace(37, std::string::npos, "...");
   return s;
+}
+
+// The game's clock counts nanoseconds in 64 bits, from 1677-09-21 to 2262-04-11: a date-time
+// outside these years (with any offset) cannot be read back as an instant.
+constexpr int kFirstClockYear = 1678;
+constexpr int kLastClockYear = 2261;
+
+// The year a date-time text starts with, when it starts like one.
+std::optional<int> YearOf(const std::string& text) {
+  int y = 0;
+  if (std::sscanf(text.c_str(), "%4d-", &y) != 1) return std::nullopt;
+  return y;
 }
 
 // The plain text a valid value is stored as.
@@ -192,6 +206,10 @@ std::string SaveImportCheck::CheckValue(const Key& k, const vp::Json& v) const {
     case Kind::PlainDate:
       if (v.is_null()) return "";
       if (!v.is_string()) return "expects a date-time text, not " + Show(v);
+      if (std::optional<int> y = YearOf(v.get<std::string>());
+          y && (*y < kFirstClockYear || *y > kLastClockYear))
+        return Show(v) + " is outside the years the game's clock holds (" + std::to_string(kFirstClockYear) +
+               " to " + std::to_string(kLastClockYear) + ")";
       return GameClock::Parse(v.get<std::string>()) ? "" : Show(v) + " is not a date and time";
   }
   return "";
@@ -226,8 +244,9 @@ SaveImportCheck::Result SaveImportCheck::Check(const vp::Json& doc) const {
     }
   }
   // A file from before the models were exported has none: the model files stay as they are.
+  std::vector<std::pair<std::string, std::string>> files;
   if (doc.contains("models")) {
-    std::vector<std::string> models = SaveModelCheck::Validate(doc["models"]);
+    std::vector<std::string> models = SaveModelCheck::Validate(doc["models"], &files);
     errors.insert(errors.end(), models.begin(), models.end());
   }
   if (!errors.empty()) return r;
@@ -243,7 +262,7 @@ SaveImportCheck::Result SaveImportCheck::Check(const vp::Json& doc) const {
       w.text = StoredText(k, keys[k.name]);
     r.writes.push_back(std::move(w));
   }
-  if (doc.contains("models")) r.models = SaveModelCheck::Files(doc["models"]);
+  r.models = std::move(files);
   return r;
 }
 
@@ -266,12 +285,12 @@ std::string SaveImportCheck::Text(const vp::Json& doc) {
     return j.is_object() && j.contains(name) ? j[name] : none;
   };
   const vp::Json& keys = field(doc, "keys");
+  std::vector<std::string> lines;
+  for (const Key& k : Keys())
+    if (keys.is_object() && keys.contains(k.name))
+      lines.push_back("    " + vp::Json(k.name).dump() + ": " + keys[k.name].dump());
   std::string out = "{\n  \"format\": " + field(doc, "format").dump() + ",\n  \"keys\": {\n";
-  const std::vector<Key>& all = Keys();
-  for (size_t i = 0; i < all.size(); ++i) {
-    out += "    " + vp::Json(all[i].name).dump() + ": " + field(keys, all[i].name).dump();
-    out += i + 1 < all.size() ? ",\n" : "\n";
-  }
+  for (size_t i = 0; i < lines.size(); ++i) out += lines[i] + (i + 1 < lines.size() ? ",\n" : "\n");
   out += "  },\n  \"models\": " + SaveModelCheck::Text(field(doc, "models"));
   if (doc.contains("unverified")) out += ",\n  \"unverified\": " + doc["unverified"].dump();
   out += "\n}\n";

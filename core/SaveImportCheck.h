@@ -73,7 +73,7 @@ class SaveImportCheck {
   std::string CheckValue(const Key& k, const vp::Json& v) const;
 
   // A document as --export-save writes it: one key per line, each model's entries one a line,
-  // so a player can read and edit the file. A key the document leaves out is written as null.
+  // so a player can read and edit the file. Keys the document leaves out stay out.
   static std::string Text(const vp::Json& doc);
 
  private:

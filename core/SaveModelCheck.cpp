@@ -228,18 +228,6 @@ std::string SaveModelCheck::FileText(const std::string& model, const vp::Json& j
   return why->empty() ? text : "";
 }
 
-std::vector<std::pair<std::string, std::string>> SaveModelCheck::Files(const vp::Json& models) {
-  std::vector<std::pair<std::string, std::string>> out;
-  if (!models.is_object()) return out;
-  for (const ModelSpec& m : Specs()) {
-    if (!models.contains(m.name) || models[m.name].is_null()) continue;
-    std::string text;
-    m.parse(models[m.name], &text);
-    out.emplace_back(m.name, std::move(text));
-  }
-  return out;
-}
-
 std::string SaveModelCheck::Text(const vp::Json& models) {
   std::string out = "{\n";
   const std::vector<ModelSpec>& specs = Specs();
@@ -263,7 +251,8 @@ std::string SaveModelCheck::Text(const vp::Json& models) {
   return out + "  }";
 }
 
-std::vector<std::string> SaveModelCheck::Validate(const vp::Json& models) {
+std::vector<std::string> SaveModelCheck::Validate(const vp::Json& models,
+                                                  std::vector<std::pair<std::string, std::string>>* files) {
   if (models.is_null()) return {};
   if (!models.is_object()) return {"models: expects an object of model files, not " + Show(models)};
   std::vector<std::string> errors;
@@ -273,6 +262,7 @@ std::vector<std::string> SaveModelCheck::Validate(const vp::Json& models) {
                        std::string(SaveID::SaveMissionOnGameModel) + ", " + SaveID::SaveObjectUnlockModel +
                        ")");
   }
+  std::vector<std::pair<std::string, std::string>> texts;
   for (const ModelSpec& m : Specs()) {
     if (!models.contains(m.name) || models[m.name].is_null()) continue;
     const std::string at = "models." + std::string(m.name);
@@ -280,8 +270,10 @@ std::vector<std::string> SaveModelCheck::Validate(const vp::Json& models) {
     if (problems.empty()) {
       std::string text;
       if (std::string e = m.parse(models[m.name], &text); !e.empty()) problems.push_back(at + ": " + e);
+      texts.emplace_back(m.name, std::move(text));
     }
     errors.insert(errors.end(), problems.begin(), problems.end());
   }
+  if (files && errors.empty()) *files = std::move(texts);
   return errors;
 }

@@ -24,7 +24,10 @@ class SaveModelCheck {
 
   // Every problem of a "models" object ("models.SaveObjectUnlockModel.NewObjects[2].state: 5 is
   // out of range (0 to 2)"); empty = valid. At most 20 per model, then "and N more problems".
-  static std::vector<std::string> Validate(const vp::Json& models);
+  // When it is valid, `files` gets each model it replaces (not null, not left out) with the text
+  // the game writes for it, in the order of Names().
+  static std::vector<std::string> Validate(const vp::Json& models,
+                                           std::vector<std::pair<std::string, std::string>>* files = nullptr);
   // The problems of one model's JSON against its fields, each starting with `at` (the model's
   // name when `at` is "").
   static std::vector<std::string> Problems(const std::string& model, const vp::Json& j,
@@ -32,10 +35,6 @@ class SaveModelCheck {
   // The text the game writes for the model read from `j` through the model class's parser;
   // "" with *why when the class refuses it.
   static std::string FileText(const std::string& model, const vp::Json& j, std::string* why);
-  // For each model a valid "models" object replaces (not null, not left out): its name and
-  // FileText, in the order of Names().
-  static std::vector<std::pair<std::string, std::string>> Files(const vp::Json& models);
-
   // A "models" object as text to read and edit: each list one entry a line (a level's missions,
   // a ride), the fields in the order the game writes them.
   static std::string Text(const vp::Json& models);
