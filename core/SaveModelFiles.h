@@ -5,10 +5,9 @@
 //              "SaveObjectUnlockModel": {"NewObjects": [...]}}
 //
 // Each model is the JSON the game reads from its file, through the model class's own parser; a
-// model whose file is not there is null. An import checks every model whole (fields, types,
-// ranges of the enumerations) before anything changes, and writes a new file only for a model
-// it holds: a model that is null or left out, or a file with no "models" at all, leaves that
-// file as it is.
+// model whose file is not there is null. What an import may hold is checked by SaveModelCheck
+// before anything changes; a new file is written only for a model the import holds: a model that
+// is null or left out, or a file with no "models" at all, leaves that file as it is.
 //
 // Replacing goes in steps so the files land together with the keys: KeepOld copies each file
 // that will be replaced to <file><suffix>, Stage writes each new file beside its target and
@@ -16,28 +15,21 @@
 // when the object goes.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Json.h"
 
 class SaveModelFiles {
  public:
-  // The model names, in the order they are written.
-  static const std::vector<std::string>& Names();
-
   // Every model as the game reads it. A file that cannot be read or parsed exports as null; one
   // that fails the import's checks exports as the game reads it; both are noted in `unverified`
   // under the model's name ({"file": ..., "why": ...}).
   static vp::Json Export(vp::Json& unverified);
-  // Every problem of a "models" object ("models.SaveObjectUnlockModel.NewObjects[2].state: 5 is
-  // out of range (0 to 2)"); empty = valid.
-  static std::vector<std::string> Validate(const vp::Json& models);
-  // An exported "models" object as text to read and edit: each list one entry a line (a level's
-  // missions, a ride), the fields in the order the game writes them.
-  static std::string Text(const vp::Json& models);
 
-  // `models` must have passed Validate (null = nothing to replace).
-  explicit SaveModelFiles(const vp::Json& models);
+  // `files`: each model to replace and the text the game writes for it, as an accepted import
+  // gives them (SaveImportCheck::Result::models).
+  explicit SaveModelFiles(const std::vector<std::pair<std::string, std::string>>& files);
   ~SaveModelFiles();
   SaveModelFiles(const SaveModelFiles&) = delete;
   SaveModelFiles& operator=(const SaveModelFiles&) = delete;

@@ -22,16 +22,18 @@
 // to their defaults; "unverified" is ignored. Each model the file holds replaces its file (the old
 // one kept beside it with the same backup suffix) once the keys are committed; a model that is
 // null or left out, and every model of a file without "models" (as written before they were
-// exported), stays as it is. Nothing changes when the file is refused.
+// exported), stays as it is. Nothing changes when the file is refused. The check and the text
+// form are SaveImportCheck's, which reads and writes nothing.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/SaveImportCheck.h"
 #include "platform/core/Json.h"
 
 class SaveTransfer {
  public:
-  static constexpr int kFormat = 1;
+  static constexpr int kFormat = SaveImportCheck::kFormat;
 
   static vp::Json Export();
   // Every problem of a document to import ("keys.TotalCoin: -5 is below 0"); empty = valid.

@@ -11,7 +11,7 @@ MODE="${1:-smoke}"
 RUNS="${2:-1000000}"
 DIR="${VP_FUZZ_DIR:-build-fuzz}"
 JOBS="${VP_JOBS:-$(nproc)}"
-TARGETS=(content models input_script image_header)
+TARGETS=(content models input_script image_header save_import)
 
 cmake -S fuzz -B "$DIR" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$DIR" -j "$JOBS" >/dev/null
