@@ -43,6 +43,8 @@ std::optional<GameClock::TimePoint> GameClock::Parse(const std::string& text) {
     return std::nullopt;
   if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
     return std::nullopt;
+  // The clock counts nanoseconds in 64 bits: a year outside these overflows it.
+  if (y < kFirstYear || y > kLastYear) return std::nullopt;
   std::tm tm{};
   tm.tm_year = y - 1900;
   tm.tm_mon = mo - 1;

@@ -17,8 +17,11 @@ class GameClock {
   // "YYYY-MM-DD HH:MM:SS+HHMM": local time with its offset from UTC, so that parsing gives back
   // the same instant to the second even across a daylight-saving change.
   static std::string ToText(TimePoint t);
-  // Accepts what ToText writes, and the same without the offset (read as local time).
+  // Accepts what ToText writes, and the same without the offset (read as local time), for years
+  // the clock can hold.
   static std::optional<TimePoint> Parse(const std::string& text);
+  static constexpr int kFirstYear = 1678;
+  static constexpr int kLastYear = 2261;
   // Day of the month (1-31) in local time.
   static int DayOfMonth(TimePoint t);
   // A local date and time (tests and tools).

@@ -22,8 +22,8 @@ std::string Show(const vp::Json& v) {
 
 // The game's clock counts nanoseconds in 64 bits, from 1677-09-21 to 2262-04-11: a date-time
 // outside these years (with any offset) cannot be read back as an instant.
-constexpr int kFirstClockYear = 1678;
-constexpr int kLastClockYear = 2261;
+constexpr int kFirstClockYear = GameClock::kFirstYear;
+constexpr int kLastClockYear = GameClock::kLastYear;
 
 // The year a date-time text starts with, when it starts like one.
 std::optional<int> YearOf(const std::string& text) {

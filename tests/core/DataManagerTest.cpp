@@ -63,7 +63,9 @@ TEST(GameClockText, WrittenTimesParseBackToTheSecond) {
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(*p, t + d);
   }
-  for (const char* bad : {"", "yesterday", "2026-13-01 00:00:00", "2026-01-01", "2026-01-01 10:00:00+99x"})
+  // A stored year the clock cannot hold would overflow it (a corrupt or hand-edited save).
+  for (const char* bad : {"", "yesterday", "2026-13-01 00:00:00", "2026-01-01", "2026-01-01 10:00:00+99x",
+                          "9999-12-31 23:59:59", "9999-12-31 23:59:59+0000", "0001-01-01 00:00:00"})
     EXPECT_FALSE(GameClock::Parse(bad).has_value()) << bad;
 }
 
