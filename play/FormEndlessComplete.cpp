@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Modules.h"
+#include "core/RunResult.h"
 #include "core/SaveLoad.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -71,6 +72,11 @@ void FormEndlessComplete::CallStart() {
     if (textScore) textScore->text = NumberedText(kScoreLine, std::to_string(metres));
     if (textTime) textTime->text = NumberedText(kTimeLine, t);
     if (txtCoinColecct) txtCoinColecct->text = "x" + std::to_string(coins);
+  }
+  // Whatever the form holds (the top-three panel) gets the run once.
+  if (!resultSent_) {
+    resultSent_ = true;
+    gameObject()->BroadcastMessage(RunResult::kMessage, RunResult{0, time, metres});
   }
 }
 

@@ -26,4 +26,5 @@ class FormEndlessComplete : public vp::Component {
 
  private:
   bool banked_ = false;
+  bool resultSent_ = false;
 };

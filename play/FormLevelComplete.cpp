@@ -6,6 +6,7 @@
 #include "core/Achievements.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
+#include "core/RunResult.h"
 #include "core/SaveLoad.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -93,6 +94,9 @@ void FormLevelComplete::CallStart() {
     store.Save();
   }
   EndFormSteps::ShopBadge(btnStore);
+  // Whatever the form holds (the top-three panel) gets the run once; started_ keeps it once.
+  gameObject()->BroadcastMessage(RunResult::kMessage,
+                                 RunResult{lv, page ? page->timePlay : 0, PagePlay::RunMetres()});
 }
 
 void FormLevelComplete::ShowStar(int index) {

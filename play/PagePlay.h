@@ -128,6 +128,9 @@ class PagePlay : public vp::Component {
 
   // Deaths in this run (for the report).
   int deaths() const { return deaths_; }
+  // How far the run got: the metre counter in endless, the monkey's distance in a level (whose
+  // HUD counts progress instead).
+  static int RunMetres();
   bool AnyBoxOpen() const;
 
  private:

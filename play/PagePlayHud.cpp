@@ -1,6 +1,7 @@
 // The heads-up display the play page drives: bananas, metres, progress bar, ride timer, surf
 // gauge and the power-up buttons. Parts are found by child position inside their containers.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/Modules.h"
@@ -20,6 +21,7 @@
 #include "play/PagePlay.h"
 #include "play/StarCheck.h"
 #include "run/ButtonUseItem.h"
+#include "run/PlayerController.h"
 
 namespace {
 
@@ -99,6 +101,12 @@ void PagePlay::UpdateCoin(int coinAdd) {
 void PagePlay::UpdateMetter(int metAdd) {
   numMetter = metAdd;
   SetText(containMetter.Get(), {0}, vp::FormatMetres(metAdd));
+}
+
+int PagePlay::RunMetres() {
+  if (Modules::runEndless) return Instance ? Instance->numMetter : 0;
+  if (!PlayerController::Instance) return 0;
+  return static_cast<int>(std::floor(std::max(0.0f, PlayerController::Instance->transform().position().x)));
 }
 
 void PagePlay::UpdateProcess(float proAdd) {

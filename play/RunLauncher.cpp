@@ -1,7 +1,5 @@
 #include "play/RunLauncher.h"
 
-#include <cmath>
-
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "core/SencesName.h"
@@ -10,7 +8,6 @@
 #include "play/PagePlay.h"
 #include "run/Autopilot.h"
 #include "run/GroundController.h"
-#include "run/PlayerController.h"
 
 namespace {
 
@@ -36,13 +33,7 @@ std::string PrepareRun(int level, bool endless, bool bot, double botStopsAt) {
     r["outcome"] = OutcomeName(g);
     r["level"] = Modules::runEndless ? 0 : Modules::levelRun;
     PagePlay* page = PagePlay::Instance;
-    int metres = 0;
-    if (page && Modules::runEndless)
-      metres = page->numMetter;
-    else if (PlayerController::Instance)
-      metres =
-          static_cast<int>(std::floor(std::max(0.0f, PlayerController::Instance->transform().position().x)));
-    r["metres"] = metres;
+    r["metres"] = PagePlay::RunMetres();
     r["progress"] = page && !Modules::runEndless ? page->numProcess * 100 : 0.0f;
     r["bananas"] = page ? page->numCoin : 0;
     r["stars"] = page ? page->numStarNow : 0;

@@ -1,6 +1,9 @@
 #include "services/TopScorePanel.h"
 
+#include <any>
+
 #include "core/Modules.h"
+#include "core/RunResult.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -30,6 +33,13 @@ void TopScorePanel::Awake() {
     });
   if (list) list->SetActive(false);
   if (signIn) signIn->SetActive(false);
+  // An end screen broadcasts its run to what it holds.
+  Listen(RunResult::kMessage, [this](const vp::MessageArg& arg) {
+    if (const auto* r = std::any_cast<RunResult>(&arg))
+      ShowResult(r->level, r->seconds, r->metres);
+    else
+      vp::Log::Error("top-score panel: ", RunResult::kMessage, " without a run result; ignored");
+  });
 }
 
 bool TopScorePanel::listShown() const {

@@ -4,7 +4,8 @@
 // stays hidden: no error, no waiting indicator, nothing for the screen to wait on. A player who
 // is not signed in is asked once (ever) whether to sign in.
 //
-// Host it by placing the prefab "TopScorePanel" on a screen, then, when the screen opens:
+// Host it by placing the prefab "TopScorePanel" on a screen; when the screen opens it either
+// broadcasts a RunResult as "ShowRunResult" (the end screens, which sit below services/) or calls
 //   TopScorePanel::ShowIn(screenObject, level, seconds, metres);   // level 0: endless
 #include <string>
 #include <vector>

@@ -163,31 +163,42 @@ def box_pause():
 
 
 def mission_end_row(i):
-    star = node("Star", [rt((-330, 0), (90, 90)), img("hud/star_empty", preserveAspect=True)], [
+    # 740 wide: the level-complete board keeps its right column for the top three.
+    star = node("Star", [rt((-310, 0), (90, 90)), img("hud/star_empty", preserveAspect=True)], [
         node("Lit", [rt((0, 0), (90, 90)), img("hud/star_lit", preserveAspect=True)], active=False)])
-    desc = node("Desc", [rt((0, 0), (520, 100)), {"type": "Text", "text": "", "fontSize": 32,
-                                                  "alignment": "MiddleLeft", "color": CREAM, "outlineWidth": 3,
-                                                  "wrap": True}])
-    box = node("Box", [rt((310, 0), (150, 90)), img("ui/pill", raycast=True), {"type": "Button"}],
-               [text("Text", "Claim", (0, 0), (130, 70), 34, key="MISSION_CLAIM", wrap=False)], active=False)
-    return node("Row%d" % i, [rt((0, 110 - 110 * i), (820, 104)), img("ui/row_bg"),
+    desc = node("Desc", [rt((-20, 0), (470, 100)), {"type": "Text", "text": "", "fontSize": 32,
+                                                    "alignment": "MiddleLeft", "color": CREAM, "outlineWidth": 3,
+                                                    "wrap": True}])
+    box = node("Box", [rt((290, 0), (130, 90)), img("ui/pill", raycast=True), {"type": "Button"}],
+               [text("Text", "Claim", (0, 0), (116, 70), 34, key="MISSION_CLAIM", wrap=False)], active=False)
+    return node("Row%d" % i, [rt((0, 110 - 110 * i), (740, 104)), img("ui/row_bg"),
                               {"type": "MissionEndGame", "ID_Mission": i}], [star, desc, box], id="MissionEnd%d" % i)
 
 
+def top_score_panel(pos):
+    # The services' panel (posts the run, shows the top three); the form broadcasts the run to it.
+    # It draws nothing until the score server answers.
+    return {"prefab": "TopScorePanel", "name": "TopScorePanel", "components": [rt(pos, (440, 440))]}
+
+
 def form_level_complete():
+    # Two columns under the stars: bananas and missions on the left, the top three on the right
+    # (the board fits a 4:3 screen's 1440 canvas units).
+    left, right = -265, 385
     stars = node("Stars", [rt((0, 300), (520, 160))],
                  [star_slot(i, (-170 + 170 * i, 10 if i == 1 else -10), (150, 150)) for i in range(3)],
                  id="CompleteStars")
-    kids = [panel("Panel", (1280, 960), (0, 0), [
+    kids = [panel("Panel", (1400, 960), (0, 0), [
         text("Title", "Level complete!", (0, 420), (1100, 100), 68, key="COMPLETE_TITLE", outline=5, wrap=False),
         stars,
-        banana_line("Bananas", (0, 170), "CompleteBananas"),
-        node("Missions", [rt((0, -100), (840, 340))], [mission_end_row(i) for i in range(3)]),
-        button("BtnStore", (-380, -380), (340, 120), "Shop", key="FORM_SHOP", icon="ui/icon_shop", font=40,
+        banana_line("Bananas", (left, 170), "CompleteBananas"),
+        node("Missions", [rt((left, -100), (740, 340))], [mission_end_row(i) for i in range(3)]),
+        top_score_panel((right, -80)),
+        button("BtnStore", (-420, -380), (340, 120), "Shop", key="FORM_SHOP", icon="ui/icon_shop", font=40,
                children=[node("Badge", [rt((150, 45), (56, 56)), img("hud/badge_add")], active=False)]),
         button("BtnChapter", (0, -380), (340, 120), "Next", key="FORM_NEXT", icon="ui/icon_play", font=40,
                sprite="ui/pill_green"),
-        button("BtnHome", (380, -380), (340, 120), "Menu", key="FORM_HOME", icon="ui/icon_home", font=40)])]
+        button("BtnHome", (420, -380), (340, 120), "Menu", key="FORM_HOME", icon="ui/icon_home", font=40)])]
     comps = dim() + [opener(), {"type": "FormLevelComplete", "containStar": "@CompleteStars",
                                 "txtTotalBanana": "@CompleteBananas", "btnStore": "@BtnStore",
                                 "btnChapter": "@BtnChapter", "btnHome": "@BtnHome"},
@@ -222,16 +233,19 @@ def form_level_failed():
 
 
 def form_endless():
-    kids = [panel("Panel", (1200, 860), (0, 0), [
+    # The run's figures on the left, the top three on the right, the buttons under both.
+    left, right = -250, 385
+    kids = [panel("Panel", (1400, 860), (0, 0), [
         text("Title", "Run over", (0, 350), (1000, 100), 68, key="ENDLESS_TITLE", outline=5, wrap=False),
-        node("NewRecord", [rt((0, 250), (520, 96)), img("ui/ribbon")], [
+        node("NewRecord", [rt((left, 250), (520, 96)), img("ui/ribbon")], [
             text("Text", "New record!", (0, 6), (460, 80), 48, DARK, key="ENDLESS_NEW_RECORD", outline=0,
                  wrap=False)], active=False, id="EndlessHigh"),
-        node("Got", [rt((0, 40), (900, 300))], [
-            text("Score", "Score: 0 m", (0, 100), (880, 90), 60, GOLD, outline=5, wrap=False, id="EndlessScore"),
-            text("Time", "Time: 0.00 s", (0, 20), (880, 60), 40, wrap=False, id="EndlessTime"),
+        node("Got", [rt((left, 40), (640, 300))], [
+            text("Score", "Score: 0 m", (0, 100), (640, 90), 60, GOLD, outline=5, wrap=False, id="EndlessScore"),
+            text("Time", "Time: 0.00 s", (0, 20), (640, 60), 40, wrap=False, id="EndlessTime"),
             banana_line("Bananas", (0, -70), "EndlessBananas")], id="EndlessGet"),
-        text("High", "HighScore : 0m", (0, -170), (900, 60), 38, CREAM, wrap=False, id="EndlessHighScore"),
+        text("High", "HighScore : 0m", (left, -170), (640, 60), 38, CREAM, wrap=False, id="EndlessHighScore"),
+        top_score_panel((right, 20)),
         button("BtnReplay", (-200, -310), (360, 120), "Replay", key="FORM_REPLAY", icon="ui/icon_replay", font=40,
                sprite="ui/pill_green"),
         button("BtnHome", (200, -310), (360, 120), "Menu", key="FORM_HOME", icon="ui/icon_home", font=40)])]
