@@ -22,7 +22,7 @@ def gift(name):
         obj("SpinBg", [rt((0.5, 0.5), (0, 40), (420, 420)), image("menu/glow", preserveAspect=True)],
             active=False, oid=p + "SpinBg"),
         obj("ItemReward", [rt((0.5, 0.5), (0, 60), (200, 200)), image("hud/banana_icon", preserveAspect=True)],
-            [txt("Amount", "x0", (0, -140), (300, 70), 56, oid=p + "Amount")], oid=p + "ItemReward"),
+            [txt("Amount", "x0", (0, -140), (300, 70), 56, oid=p + "Amount")], active=False, oid=p + "ItemReward"),
         btn("btnGift", (0, 40), (300, 300), "menu/gift", [
             txt("Hint", "Tap to open", (0, -190), (500, 60), 40, key="DAILY_TAP")], oid=p + "btnGift"),
         txt("Message", "", (0, -140), (900, 56), 34, oid=p + "Message"),
@@ -57,7 +57,7 @@ def calendar(name):
             {"type": "UIButton"},
             {"type": "DailyButton", "dayType": i + 1, "bgRewarded": "@" + d + "Done", "imgNotif": "@" + d + "Notif",
              "txtReward": "@" + d + "Amount"}], [
-            txt("Label", "Day %d" % (i + 1), (0, 95), (220, 50), 36),
+            txt("Label", "Day %d" % (i + 1), (0, 95), (220, 50), 36, key="DAILY_DAY%d" % (i + 1)),
             obj("Icon", [rt((0.5, 0.5), (0, 10), (110, 110)), image(DAY_PICS[i], preserveAspect=True)]),
             txt("Amount", "", (0, -80), (220, 50), 38, oid=d + "Amount"),
             obj("Done", [rt((0.5, 0.5), (0, 0), (230, 250)), image(color=[0.1, 0.4, 0.1, 0.55])],
