@@ -63,10 +63,11 @@ class PageMenu : public vp::Component {
   void ActionQuitNo();
 
   bool googleOpen() const { return googleOpen_; }
+  // Shows a pop-up and lets it prepare itself (its "CallStart").
+  void OpenPopup(const vp::Handle<vp::GameObject>& popup);
 
  private:
   void Wire(const vp::Handle<UIButton>& b, void (PageMenu::*handler)(), bool silent = false);
-  void OpenPopup(const vp::Handle<vp::GameObject>& popup);
   void StartButtonAnimations();
   bool googleOpen_ = false;
 };

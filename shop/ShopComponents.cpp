@@ -8,8 +8,11 @@
 #include "shop/BoxShopSpecial.h"
 #include "shop/BoxUpgrade_I.h"
 #include "shop/BoxUpgrade_O.h"
+#include "shop/DailyButton.h"
+#include "shop/DailyrewardController.h"
 #include "shop/FirstRechages.h"
 #include "shop/PageShop.h"
+#include "shop/PopupDailyReward.h"
 #include "shop/SaleSpecial.h"
 #include "shop/Spin.h"
 #include "shop/SpinWheel.h"
@@ -28,4 +31,7 @@ void RegisterShopComponents() {
   ComponentRegistry::Register<FirstRechages>("FirstRechages");
   ComponentRegistry::Register<BirdVideoRewardController>("BirdVideoRewardController");
   ComponentRegistry::Register<SpinWheel>("SpinWheel");
+  ComponentRegistry::Register<PopupDailyReward>("PopupDailyReward");
+  ComponentRegistry::Register<DailyrewardController>("DailyrewardController");
+  ComponentRegistry::Register<DailyButton>("DailyButton");
 }

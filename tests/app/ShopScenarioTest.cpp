@@ -56,7 +56,7 @@ TEST_F(ShopScenarioTest, BuyAMagnetUpgradeItThenPlayLevelOneWithTheUpgradedDurat
   const fs::path trace = work_ / "buy-trace.jsonl";
   GameRun::Options o;
   o.dataDir = dir;
-  // A new day opens the daily gift on the menu (again when the menu comes back while it is pending).
+  // A new day opens the daily gift on the menu once (opening it lowers the pending flag).
   o.script =
       "0.5 click Popup_DailyrewardOk\n"
       "0.8 click btnShop\n"
@@ -64,7 +64,6 @@ TEST_F(ShopScenarioTest, BuyAMagnetUpgradeItThenPlayLevelOneWithTheUpgradedDurat
       "1.4 click btnUpgrade_I\n"
       "1.7 click popup_Upgrade_I/Magnet/btnUpgrade\n"
       "2.0 click btnExit\n"
-      "2.4 click Popup_DailyrewardOk\n"
       "2.7 click btnPlaySellectChapter\n"
       "3.3 click Level1\n"
       "8.0 click UseMagnet\n";

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the menu's daily gift (Popup_Dailyreward, in place of its stand-in) and the seven-day calendar
+(Popup_DailyCalendar, next to it) into assets/Scenes/Menu.json. Rerun after the menu scene is regenerated,
+then look at it."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from menu_scenes import CREAM, PT, cover, image, obj, rt  # noqa: E402
+from spin_popup import ROOT, btn, replace_object, txt  # noqa: E402
+
+# The calendar's pictures by day (the amounts come from assets/Catalogue/DailyReward.json).
+DAY_PICS = ["hud/banana_icon", "items/magnet", "items/shield", "items/x2_banana", "hud/banana_icon",
+            "items/revival_heart", "items/banana_bunch"]
+
+
+def gift(name):
+    p = name + "_"
+    body = obj("Body", [rt((0.5, 0.5), (0, 0), (1100, 760)), image("menu/panel_wood", ray=True)], [
+        txt("Title", "Daily Reward", (0, 285), (860, 100), 60, key="DAILY_TITLE"),
+        obj("SpinBg", [rt((0.5, 0.5), (0, 40), (420, 420)), image("menu/glow", preserveAspect=True)],
+            active=False, oid=p + "SpinBg"),
+        obj("ItemReward", [rt((0.5, 0.5), (0, 60), (200, 200)), image("hud/banana_icon", preserveAspect=True)],
+            [txt("Amount", "x0", (0, -140), (300, 70), 56, oid=p + "Amount")], active=False, oid=p + "ItemReward"),
+        btn("btnGift", (0, 40), (300, 300), "menu/gift", [
+            txt("Hint", "Tap to open", (0, -190), (500, 60), 40, key="DAILY_TAP")], oid=p + "btnGift"),
+        txt("Message", "", (0, -140), (900, 56), 34, oid=p + "Message"),
+        btn("btnClaim", (-220, -265), (380, 120), "menu/button_green",
+            [txt("Text", "Claim", (0, 4), (340, 96), 50, CREAM, 4, "DAILY_CLAIM")], oid=p + "btnClaim",
+            active=False),
+        btn("btnX2Bonus", (220, -265), (380, 120), "menu/button_orange", [
+            obj("Icon", [rt((0, 0.5), (60, 4), (80, 80)), image("menu/icon_video", preserveAspect=True)]),
+            txt("Text", "x2", (40, 4), (240, 96), 56, CREAM, 4)], oid=p + "btnX2Bonus", active=False),
+        btn("btnCalendar", (-470, 300), (120, 120), "menu/button_green", [
+            obj("Icon", [rt((0.5, 0.5), (0, 4), (80, 80)), image("menu/icon_calendar", preserveAspect=True)])],
+            oid=p + "btnCalendar"),
+        btn(name + "Ok", (480, 310), (120, 120), "menu/button_close", oid=name + "Ok")])
+    return obj(name, [rt(stretch=True), {"type": "PopupPanel"},
+                      {"type": "PopupDailyReward", "imgItemReward": "@" + p + "ItemReward",
+                       "txtItemReward": "@" + p + "Amount", "spinBg": "@" + p + "SpinBg",
+                       "btnClaim": "@" + p + "btnClaim", "btnX2Bonus": "@" + p + "btnX2Bonus",
+                       "btnGift": "@" + p + "btnGift", "btnExit": "@" + name + "Ok",
+                       "btnCalendar": "@" + p + "btnCalendar", "Popup_Calendar": "@Popup_DailyCalendar",
+                       "txtMessage": "@" + p + "Message", "audioShowItem": "win"}],
+               [cover(), body], active=False, oid=name)
+
+
+def calendar(name):
+    p = name + "_"
+    days = []
+    for i in range(7):
+        x, y = (-390 + i * 260, 110) if i < 4 else (-260 + (i - 4) * 260, -170)
+        d = p + "Day%d" % (i + 1)
+        days.append(obj("Day_%d" % (i + 1), [
+            rt((0.5, 0.5), (x, y), (230, 250)), image("menu/card", ray=True), {"type": "Button", "clickSound": ""},
+            {"type": "UIButton"},
+            {"type": "DailyButton", "dayType": i + 1, "bgRewarded": "@" + d + "Done", "imgNotif": "@" + d + "Notif",
+             "txtReward": "@" + d + "Amount"}], [
+            txt("Label", "Day %d" % (i + 1), (0, 95), (220, 50), 36, key="DAILY_DAY%d" % (i + 1)),
+            obj("Icon", [rt((0.5, 0.5), (0, 10), (110, 110)), image(DAY_PICS[i], preserveAspect=True)]),
+            txt("Amount", "", (0, -80), (220, 50), 38, oid=d + "Amount"),
+            obj("Done", [rt((0.5, 0.5), (0, 0), (230, 250)), image(color=[0.1, 0.4, 0.1, 0.55])],
+                [obj("Check", [rt((0.5, 0.5), (0, 10), (120, 120)), image("menu/check", preserveAspect=True)])],
+                active=False, oid=d + "Done"),
+            obj("Notif", [rt((0.5, 0.5), (90, 105), (56, 56)), image("menu/badge", preserveAspect=True)],
+                active=False, oid=d + "Notif")], oid=d))
+    body = obj("Body", [rt((0.5, 0.5), (0, 0), (1200, 800)), image("menu/panel_wood", ray=True)], [
+        txt("Title", "Daily Reward", (0, 305), (860, 100), 60, key="DAILY_TITLE")] + days + [
+        txt("Message", "", (0, -345), (900, 50), 32, oid=p + "Message"),
+        btn(name + "Ok", (530, 330), (120, 120), "menu/button_close", oid=name + "Ok")])
+    return obj(name, [rt(stretch=True), {"type": "PopupPanel"},
+                      {"type": "DailyrewardController",
+                       "buttonDaily": ["@" + p + "Day%d" % (i + 1) for i in range(7)],
+                       "btnExit": "@" + name + "Ok", "txtMessage": "@" + p + "Message"}],
+               [cover(), body], active=False, oid=name)
+
+
+def place_after(scene, anchor, new):
+    path = os.path.join(ROOT, scene + ".json")
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    done = []
+
+    def walk(nodes):
+        names = [n.get("name") for n in nodes]
+        if anchor in names:
+            nodes[:] = [n for n in nodes if n.get("name") != new["name"]]
+            nodes.insert([n.get("name") for n in nodes].index(anchor) + 1, new)
+            done.append(1)
+            return
+        for n in nodes:
+            walk(n.get("children", []))
+            if "root" in n:
+                walk([n["root"]])
+    walk(data["objects"])
+    if not done:
+        sys.exit("%s: no object named %s" % (path, anchor))
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    replace_object("Menu", "Popup_Dailyreward", gift("Popup_Dailyreward"))
+    place_after("Menu", "Popup_Dailyreward", calendar("Popup_DailyCalendar"))
+    sys.exit(0)
