@@ -97,7 +97,8 @@ TEST_P(StorePurchaseCase, APackIsGrantedOnlyWhenTheStoreConfirms) {
   auto* store = engine().System<vp::LocalInAppStore>();
   store->outcome = c.outcome;
   EXPECT_EQ(TextIn("popup_Pack", "Medium/btnBuy/Price"), store->prices.at("buy_5_mediumpack"));
-  const Shop_Pack& medium = shop().shop_Packs[2];
+  // Copied: the catalogue goes with its data manager at the relaunch below.
+  const Shop_Pack medium = shop().shop_Packs[2];
   ASSERT_TRUE(Click("popup_Pack/Medium/btnBuy"));
   Steps(store->seconds + 0.1);
   const int bonusMagnets = medium.List_bonusItem.empty() ? 0 : medium.List_bonusItem[0].number;
