@@ -22,9 +22,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/RewardedVideo.h"
+#include "platform/store/PrefStore.h"
 #include "platform/tween/ClipAnimator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -53,7 +57,8 @@ void PageChapter::Serialize(vp::Fields& f) {
                                                                                     btnBirdWatch);
   f("btnNext", btnNext)("btnBack", btnBack)("btnHome", btnHome)("btnShop", btnShop)(
       "btnPurchase", btnPurchase)("btnTutorialClose", btnTutorialClose)("Popup_StandIn", Popup_StandIn)(
-      "ListItem", ListItem)("txtCoin", txtCoin)("rateLinkPrefix", rateLinkPrefix);
+      "ListItem", ListItem)("txtCoin", txtCoin)("rateLinkPrefix", rateLinkPrefix)(
+      "sprWatchReady", sprWatchReady)("sprWatchNotReady", sprWatchNotReady);
 }
 
 void PageChapter::Awake() {
@@ -122,6 +127,12 @@ void PageChapter::Start() {
 }
 
 void PageChapter::Update() {
+  // The bird's watch button shows whether a video is ready.
+  if (UIButton* b = btnBirdWatch.Get())
+    if (auto* img = b->GetComponent<vp::Image>()) {
+      const std::string& want = vp::RewardedVideo::Get().IsLoaded() ? sprWatchReady : sprWatchNotReady;
+      if (!want.empty() && img->sprite.name() != want) img->sprite = vp::SpriteRef(want);
+    }
   // I / controller Y on a focused level: what the level asks for, without starting it.
   const bool pad = vp::Input::system().PadHeld(vp::PadButton::Y);
   const bool info = vp::Input::GetKeyDown(vp::Key::I) || (pad && !padInfoHeld_);
@@ -260,9 +271,43 @@ void PageChapter::ButLevelClick(int level) {
 }
 
 void PageChapter::ShowAds() {
-  // No ad network in this build yet: the button says what it is for.
+  vp::RewardedVideo& video = vp::RewardedVideo::Get();
+  if (!video.IsLoaded()) {
+    // The network fetches its next video on its own; the button shows when one is ready.
+    vp::Log::Info("no rewarded video ready");
+    return;
+  }
+  Modules::typeRewardVideo = type_RewardAds::Goldx200;
+  vp::Handle<PageChapter> self(this);
+  const bool shown = video.Show([self](bool rewarded) {
+    Modules::typeRewardVideo = type_RewardAds::None;
+    Modules::pauseTimeSave = false;
+    if (rewarded) PayVideoReward();
+    if (PageChapter* page = self.Get()) page->UpdateItems();
+  });
+  if (!shown) {
+    Modules::typeRewardVideo = type_RewardAds::None;
+    return;
+  }
+  Modules::pauseTimeSave = true;
   SoundController::PlayFX("click");
-  ShowStandIn();
+}
+
+bool PageChapter::PayVideoReward() {
+  Modules::totalCoin += kVideoBananas;
+  SaveLoadData::Batch batch;
+  SaveLoad::SaveTotalCoin();
+  if (!vp::PrefStore::Get().Save()) {
+    vp::Log::Error("video reward of ", kVideoBananas,
+                   " bananas not given: the saved state could not be written");
+    Modules::totalCoin -= kVideoBananas;
+    SaveLoad::SaveTotalCoin();
+    return false;
+  }
+  vp::Trace::Event("reward",
+                   {{"kind", "Goldx200"}, {"bananas", kVideoBananas}, {"balance", Modules::totalCoin}});
+  FirebaseManager::LogEventEarnBanana("Reward_Ads");
+  return true;
 }
 
 void PageChapter::CloseRatePopup() {

@@ -32,6 +32,9 @@ class PageChapter : public vp::Component {
   std::vector<vp::Handle<vp::GameObject>> ListItem;  // one tile per consumable; child 1 its count
   vp::Handle<vp::Text> txtCoin;
   std::string rateLinkPrefix = "https://play.google.com/store/apps/details?id=";
+  // The bird's watch button with a video ready and without one.
+  std::string sprWatchReady, sprWatchNotReady;
+  static constexpr int kVideoBananas = 200;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;
@@ -47,6 +50,8 @@ class PageChapter : public vp::Component {
   void Level_Select(int lv);
   void ButLevelClick(int level);
   void ShowAds();
+  // A watched video's 200 bananas, in one commit; false (nothing given) when it is refused.
+  static bool PayVideoReward();
   void CloseRatePopup();
   void ActionGoRate();
 

@@ -25,9 +25,12 @@ class BirdVideoRewardController : public vp::Component {
   int direction() const { return random_; }
   float speed() const { return randomSpeed_; }
   vp::Vec2 target() const { return target_; }
+  // The bird's local position (a UI bird's anchored position).
+  vp::Vec2 Position() const;
 
  private:
   vp::Vec2 End(const vp::Handle<vp::GameObject>& end) const;
+  void Place(vp::Vec2 p);
   float randomSpeed_ = 0.04f;
   bool runLeft_ = false;
   bool canBack_ = true;

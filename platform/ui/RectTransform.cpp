@@ -76,6 +76,10 @@ Rect RectTransform::screenRect() const {
   Resolve(gameObject(), r, f, &c);
   Rect cr = f.Apply(r);
   float k = c ? c->scaleFactor() : 1;
+  // A mirrored object (scale x -1, a bird turning round) covers the same area: hits and clicks
+  // see it with a positive size.
+  if (cr.w < 0) cr.x += cr.w, cr.w = -cr.w;
+  if (cr.h < 0) cr.y += cr.h, cr.h = -cr.h;
   return {cr.x * k, cr.y * k, cr.w * k, cr.h * k};
 }
 

@@ -39,7 +39,8 @@ class RectTransform : public Component {
   Rect rect() const;
   // The rectangle in canvas units, every scale on the way applied.
   Rect canvasRect() const;
-  // The rectangle in output pixels, origin bottom-left (what pointer positions use).
+  // The rectangle in output pixels, origin bottom-left (what pointer positions use); always of
+  // positive size, also when mirrored.
   Rect screenRect() const;
   Canvas* canvas() const;
 

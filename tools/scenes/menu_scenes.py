@@ -498,6 +498,18 @@ def chapter():
                 104, "Choose a level")
     stand = stand_in("Popup_StandIn", 93, "Coming soon!")
     mask = panel_mask()
+    # The video bird: crosses above the levels once the screen opens, waits at the far side, flies back and
+    # hides. It carries a second watch button (+200 bananas); its picture says whether a video is ready.
+    flight = obj("BirdFlight", [rt((0.5, 1), (0, -200), (1920, 10))], [
+        obj("BirdLeft", [rt((0.5, 0.5), (-700, 0), (10, 10))], oid="BirdLeft"),
+        obj("BirdRight", [rt((0.5, 0.5), (700, 0), (10, 10))], oid="BirdRight"),
+        obj("BirdVideo", [rt((0.5, 0.5), (-700, 0), (220, 150)),
+                          {"type": "BirdVideoRewardController", "leftEnd": "@BirdLeft", "rightEnd": "@BirdRight"}], [
+            obj("Picture", [rt((0.5, 0.5), (0, 30), (170, 120)), image("ambient/bird", preserveAspect=True)]),
+            button("btnBirdWatch", (0, -55), (200, 80), "menu/button_green", children=[
+                obj("Icon", [rt((0, 0.5), (40, 2), (56, 56)), image("menu/icon_video", preserveAspect=True)]),
+                obj("Banana", [rt((0, 0.5), (92, 2), (44, 44)), image("hud/banana_icon", preserveAspect=True)]),
+                obj("Amount", [rt((0, 0.5), (152, 2), (90, 60)), text("200", 36)])])], oid="BirdVideo")])
     top = [
         label("Title", 104, "Choose a level", (0, -85), (900, 110), 72, anchor=(0.5, 1), outline=5),
         coin_box(),
@@ -515,18 +527,22 @@ def chapter():
     page = {"type": "PageChapter", "boxLevelWar": "@BoxLevelWar", "boxLevelInfo": "@BoxLevelInfo",
             "containLevel": "@containLevel", "PanelMask": "@PanelMask", "Tutorial": "@Tutorial",
             "containList": "@containList", "PopupRate": "@PopupRate", "btnExit_Rate": "@btnExit_Rate",
-            "btnOk_Rate": "@btnOk_Rate", "btnWatch": "@btnWatch", "btnNext": "@btnNext", "btnBack": "@btnBack",
+            "btnOk_Rate": "@btnOk_Rate", "btnWatch": "@btnWatch", "btnBirdWatch": "@btnBirdWatch",
+            "sprWatchReady": "menu/button_green", "sprWatchNotReady": "menu/button_grey",
+            "btnNext": "@btnNext", "btnBack": "@btnBack",
             "btnHome": "@btnHome", "btnShop": "@btnShop", "btnPurchase": "@btnPurchase",
             "btnTutorialClose": "@btnTutorialClose", "Popup_StandIn": "@Popup_StandIn",
             "ListItem": ["@ItemMagnet", "@ItemX2Banana", "@ItemProtect", "@ItemReborn"], "txtCoin": "@txtCoin"}
     write("Chapter", [
         camera(),
         obj("PageChapter", [page]),
-        canvas([background("Textures/river_far", "Textures/river_near")] + top + [level_page, dots, war, info, rate,
-                                                                                  tut, stand, mask, focus_frame()],
+        canvas([background("Textures/river_far", "Textures/river_near")] + top + [level_page, dots, flight, war, info,
+                                                                                  rate, tut, stand, mask,
+                                                                                  focus_frame()],
                extra=[focus]),
     ], "Chapter and level select: 60 levels, 12 to a page, with stars and locks, page turns and dots, the "
-       "consumable counts, home and shop, the locked-level message, the level panel and the rating request.")
+       "consumable counts, home and shop, the video bird, the locked-level message, the level panel and the rating "
+       "request.")
 
 
 # ---------------------------------------------------------------- Loading
