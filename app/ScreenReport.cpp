@@ -32,6 +32,12 @@ bool StartsWith(const std::string& s, const char* prefix) {
   return s.rfind(prefix, 0) == 0;
 }
 
+bool InsideTaggedScreen(const GameObject* go) {
+  for (const Transform* t = go->transform().parent(); t; t = t->parent())
+    if (t->gameObject()->CompareTag(ScreenReport::kScreenTag)) return true;
+  return false;
+}
+
 // Draw order of every UI object: canvases in their order, each one's objects depth first
 // (nested canvases count on their own).
 void Number(const GameObject* go, std::map<const GameObject*, long>& order, long& next, bool root) {
@@ -68,9 +74,12 @@ std::string ScreenReport::TopScreen() {
     const GameObject* go = c->gameObject();
     if (!go || go->isDestroying()) continue;
     const std::string type = TypeNameOf(c);
-    if (!IsScreenType(type)) continue;
+    const bool tagged = go->CompareTag(kScreenTag) && go->GetComponent<RectTransform>() == c;
+    if (!tagged && !IsScreenType(type)) continue;
     // Boxes, pop-ups and forms are UI; a world object's BoxCollider2D is not a box.
     if (!StartsWith(type, "Page") && !go->GetComponent<RectTransform>()) continue;
+    // The tiles of a tagged panel (a shop tab's BoxItems) are parts of it, not screens.
+    if (InsideTaggedScreen(go)) continue;
     auto it = order.find(go);
     // Under a hidden canvas: not shown at all.
     if (it == order.end() && go->GetComponentInParent<Canvas>()) continue;

@@ -7,6 +7,8 @@
 //                   pop-ups and forms being UI elements (a BoxCollider2D is no box); "" when none.
 //                   Topmost is what draws last: UI canvases by their order, later in the
 //                   hierarchy above earlier; objects outside any canvas lie below all of them.
+//                   A UI object tagged "Screen" (a tab panel) is a screen too, and the boxes
+//                   inside it (its tiles) are parts of it, not screens of their own.
 //   "input_errors"  every problem of the --input script (malformed lines, clicks that found
 //                   no element), "source:line: message"; present only when a script was given
 #include <string>
@@ -17,6 +19,7 @@ namespace vp {
 
 class ScreenReport {
  public:
+  static constexpr const char* kScreenTag = "Screen";
   static void AddTo(Json& report);
   static std::string SceneName();
   static std::string TopScreen();

@@ -62,6 +62,26 @@ TEST(ScreenReport, TheTopmostOpenPageBoxOrFormByDrawOrder) {
   (void)pause;
 }
 
+// A panel tagged "Screen" (a shop tab) is reported itself; its Box tiles are parts of it. A box
+// drawn after it (a pop-up over the tab) is still on top.
+TEST(ScreenReport, ATaggedPanelIsTheScreenAndItsTilesAreNot) {
+  EngineScope scope;
+  scope->System<RenderSystem>()->SetResolution(1280, 720);
+  auto* ui = scope->CreateGameObject("Canvas")->AddComponent<Canvas>();
+  Screen(scope, "PageShop", "PageShop", nullptr);
+  GameObject* tab = scope->CreateGameObject("popup_Items", &ui->transform());
+  tab->AddComponent<RectTransform>();
+  tab->SetTag(ScreenReport::kScreenTag);
+  Screen(scope, "Magnet", "BoxItems", &tab->transform());
+  Screen(scope, "Reborn", "BoxItems", &tab->transform());
+  EXPECT_EQ(ScreenReport::TopScreen(), "popup_Items");
+  GameObject* buy = Screen(scope, "popup_BuyCoins", "BoxBuyCoin", &ui->transform());
+  EXPECT_EQ(ScreenReport::TopScreen(), "popup_BuyCoins");
+  buy->SetActive(false);
+  tab->SetActive(false);
+  EXPECT_EQ(ScreenReport::TopScreen(), "PageShop") << "no tab open";
+}
+
 TEST(ScreenReport, InputErrorsListTheScriptsProblemsWhenOneWasGiven) {
   EngineScope scope;
   scope->System<InputScriptPlayer>()->Load(InputScript::Parse("0 tap\nx jump\n0 click Nowhere\n", "s.txt"));

@@ -125,4 +125,27 @@ TEST_F(ShopScenarioTest, ThePurchasesAloneLeaveTheBalanceLowerByBothPrices) {
   EXPECT_EQ(r.save["keys"]["LevelMagnet"], 1);
 }
 
+// The report names the open tab or pop-up of the shop, so a script can tell where it stands.
+TEST_F(ShopScenarioTest, TheReportNamesTheOpenTabOrPopUp) {
+  struct Case {
+    const char* steps;
+    const char* screen;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"", "popup_Items"}, Case{"1.4 click btnUpgrade_O\n", "popup_Upgrade_O"},
+                        Case{"1.4 click btnPack\n", "popup_Pack"},
+                        Case{"1.4 click popup_Items/Magnet/btnBuy\n", "popup_BuyCoins"}}) {
+    SCOPED_TRACE(c.screen);
+    GameRun::Options o;
+    o.dataDir = Save("where" + std::to_string(++n), R"("TotalCoin": 10)");
+    o.script = std::string("0.5 click Popup_DailyrewardOk\n0.8 click btnShop\n") + c.steps;
+    o.args = {"--seconds", "2.5"};
+    GameRun::Result r = GameRun::Play(o);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(r.report["input_errors"], Json::array());
+    EXPECT_EQ(r.report["scene"], "Shop");
+    EXPECT_EQ(r.report["screen"], c.screen);
+  }
+}
+
 }  // namespace

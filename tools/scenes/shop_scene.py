@@ -142,7 +142,28 @@ def tab(name, x, key, fallback, with_badge=False):
 
 
 def panel(name, children):
-    return obj(name, [rt((0.5, 0.5), (0, -90), (1920, 860))], children, active=False, oid=name)
+    # Tagged "Screen": the report names the open tab, not its last tile.
+    p = obj(name, [rt((0.5, 0.5), (0, -90), (1920, 860))], children, active=False, oid=name)
+    p["tag"] = "Screen"
+    return p
+
+
+def buy_coins(name, yes, no, prefix, grow=False):
+    """The "not enough bananas" question: yes leads to the banana packs, no closes it."""
+    return obj(name, [rt(stretch=True)] + ([{"type": "PopupPanel"}] if grow else []) +
+               [{"type": "BoxBuyCoin", "txtTitle": "@%sTitle" % prefix, "txtDesc": "@%sDesc" % prefix,
+                 "btnYes": "@" + yes, "btnNo": "@" + no}], [
+        cover(),
+        obj("Body", [rt((0.5, 0.5), (0, 0), (1000, 560)), image("menu/panel_wood", ray=True)], [
+            txt("Title", "Not enough bananas", (0, 170), (820, 100), 58, key="SHOP_NOT_ENOUGH_TITLE",
+                oid=prefix + "Title"),
+            obj("Icon", [rt((0.5, 0.5), (-330, 40), (120, 120)), image("hud/banana_icon", preserveAspect=True)]),
+            txt("Desc", "", (60, 40), (640, 160), 40, wrap=True, key="SHOP_NOT_ENOUGH_DESC", oid=prefix + "Desc"),
+            btn(yes, (-190, -160), (320, 115), "menu/button_green",
+                [txt("Text", "Yes", (0, 4), (280, 90), 50, color=CREAM, outline=4, key="SHOP_YES")], oid=yes),
+            btn(no, (190, -160), (320, 115), "menu/button_grey",
+                [txt("Text", "No", (0, 4), (280, 90), 50, color=CREAM, outline=4, key="SHOP_NO")], oid=no)])],
+        active=False, oid=name)
 
 
 def shop():
@@ -167,20 +188,7 @@ def shop():
         obj("Icon", [rt((0, 0.5), (60, 0), (96, 96)), image("hud/banana_icon", preserveAspect=True)]),
         obj("Count", [rt((0, 0.5), (225, 0), (220, 90)), text("0", 56, "MiddleLeft")], oid="txtCoins"),
         btn("btnPurChase", (380, 0), (84, 84), "hud/badge_add", oid="btnPurChase", anchor=(0, 0.5))])
-    buy = obj("popup_BuyCoins", [rt(stretch=True),
-                                 {"type": "BoxBuyCoin", "txtTitle": "@BuyCoinsTitle", "txtDesc": "@BuyCoinsDesc",
-                                  "btnYes": "@btnYesBuyCoins", "btnNo": "@btnNoBuyCoins"}], [
-        cover(),
-        obj("Body", [rt((0.5, 0.5), (0, 0), (1000, 560)), image("menu/panel_wood", ray=True)], [
-            txt("Title", "Not enough bananas", (0, 170), (820, 100), 58, key="SHOP_NOT_ENOUGH_TITLE",
-                oid="BuyCoinsTitle"),
-            txt("Desc", "", (0, 30), (800, 140), 40, wrap=True, key="SHOP_NOT_ENOUGH_DESC", oid="BuyCoinsDesc"),
-            btn("btnYesBuyCoins", (-190, -160), (320, 115), "menu/button_green",
-                [txt("Text", "Yes", (0, 4), (280, 90), 50, color=CREAM, outline=4, key="SHOP_YES")],
-                oid="btnYesBuyCoins"),
-            btn("btnNoBuyCoins", (190, -160), (320, 115), "menu/button_grey",
-                [txt("Text", "No", (0, 4), (280, 90), 50, color=CREAM, outline=4, key="SHOP_NO")],
-                oid="btnNoBuyCoins")])], active=False, oid="popup_BuyCoins")
+    buy = buy_coins("popup_BuyCoins", "btnYesBuyCoins", "btnNoBuyCoins", "BuyCoins")
     message = obj("Message", [rt((0.5, 0), (0, 60), (1200, 90)), image(color=[0.9, 0.22, 0.21, 0.92])], [
         txt("Text", "", (0, 0), (1160, 80), 40, color=CREAM, outline=3, oid="txtMessage")], active=False,
                   oid="messageBox")
