@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/ClipAnimator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +66,18 @@ void SoundController::PlayFX(const std::string& type) {
   self->lastClickVolume = s->volume;
   ++self->clicksPlayed;
   if (vp::Trace::enabled()) vp::Trace::Event("sound", {{"name", type}, {"volume", s->volume}});
+}
+
+void SoundController::PlayOneShot(const std::string& clip) {
+  if (clip.empty()) return;
+  const std::string path = clip.find('/') == std::string::npos ? "Sounds/" + clip : clip;
+  const float volume = Modules::soundSetting == 1 ? 1.0f : 0.0f;
+  if (vp::Trace::enabled()) vp::Trace::Event("sound", {{"name", clip}, {"volume", volume}});
+  auto c = vp::Audio::LoadClip(path);
+  if (!c) return;
+  vp::Vec2 at{};
+  if (vp::Camera* cam = vp::Camera::main()) at = cam->transform().position();
+  vp::Audio::PlayClipAtPoint(c, at, volume);
 }
 
 void SoundController::UpdateSetting() {

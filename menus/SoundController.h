@@ -27,6 +27,9 @@ class SoundController : public vp::Component {
 
   // Only "click" plays, at the sound setting's volume.
   static void PlayFX(const std::string& type);
+  // A screen's own effect ("banana", "win", "Sounds/spin_tick"): once, at the main camera, at the
+  // volume of the sound setting.
+  static void PlayOneShot(const std::string& clip);
   void UpdateSetting();
   void ChangeMusic(bool enable);
 

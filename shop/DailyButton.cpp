@@ -70,6 +70,7 @@ bool DailyButton::ActionReward() {
     FirebaseManager::LogEventEarnBanana("Daily_Reward_Day" + std::to_string(day));
   Canreward = false;
   CheckReward();
+  if (controller) controller->Claimed(this);
   if (PageMenu* menu = PageMenu::Instance) {
     menu->UpdateCoin();
     menu->CheckDailyReward();

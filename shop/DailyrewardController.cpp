@@ -7,7 +7,10 @@
 #include "menus/UIButton.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/store/PrefStore.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "play/LocalText.h"
 #include "shop/DailyButton.h"
@@ -26,6 +29,35 @@ void DailyrewardController::CallStart() {
   if (UIButton* b = btnExit.Get()) b->SetUpEvent([this] { ExitAction(); });
   if (vp::Text* t = txtMessage.Get()) t->text = "";
   CheckDaily();
+  // The days deal themselves out one after another; today's, when open, keeps beating.
+  vp::Tweens::Kill(this);
+  for (size_t i = 0; i < buttonDaily.size(); ++i)
+    if (vp::GameObject* day = buttonDaily[i].Get()) {
+      day->transform().SetLocalScale({0.4f, 0.4f});
+      vp::DOScale(day->transform(), 1, 0.3f)
+          .SetEase(vp::Ease::OutBack)
+          .SetDelay(0.2f + 0.06f * static_cast<float>(i))
+          .SetTarget(this);
+      auto* b = day->GetComponent<DailyButton>();
+      if (b && b->Canreward)
+        vp::DOScale(day->transform(), 1.06f, 0.5f)
+            .SetEase(vp::Ease::InOutSine)
+            .SetLoops(-1, vp::LoopType::Yoyo)
+            .SetDelay(0.7f + 0.06f * static_cast<float>(buttonDaily.size()))
+            .SetTarget(this);
+    }
+}
+
+void DailyrewardController::Claimed(DailyButton* day) {
+  vp::Tweens::Kill(this);
+  for (const auto& h : buttonDaily)
+    if (vp::GameObject* d = h.Get()) d->transform().SetLocalScale({1, 1});
+  SoundController::PlayOneShot("win");
+  // The claimed mark is stamped on.
+  if (vp::GameObject* mark = day ? day->bgRewarded.Get() : nullptr) {
+    mark->transform().SetLocalScale({1.8f, 1.8f});
+    vp::DOScale(mark->transform(), 1, 0.3f).SetEase(vp::Ease::OutBack).SetTarget(this);
+  }
 }
 
 int DailyrewardController::NumberReward() {
@@ -40,7 +72,9 @@ void DailyrewardController::CheckDaily() {
     s.SetString(SaveID::Reward, SaveID::False);
     s.Save();
   }
-  const bool pending = s.GetString(SaveID::Reward, "") == SaveID::True;
+  // Today's day is open while the calendar's own paid mark is not today. The shared "Rewarded"
+  // flag cannot say it: the gift, which the menu opens first on a new day, lowers that flag.
+  const bool pending = DailyPayment::CanPay(DailyPayment::kCalendarMark);
   const int today = NumberReward();
   for (size_t i = 0; i < buttonDaily.size(); ++i)
     if (DailyButton* b = buttonDaily[i] ? buttonDaily[i]->GetComponent<DailyButton>() : nullptr) {
@@ -48,6 +82,10 @@ void DailyrewardController::CheckDaily() {
       b->Canreward = pending && static_cast<int>(i) == today;
       b->CheckReward();
     }
+}
+
+void DailyrewardController::OnDestroy() {
+  vp::Tweens::Kill(this);
 }
 
 void DailyrewardController::ExitAction() {

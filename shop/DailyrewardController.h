@@ -20,10 +20,13 @@ class DailyrewardController : public vp::Component {
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;
+  void OnDestroy() override;
   void CallStart();
   void CheckDaily();
   // The index of the next day to claim, held to 0..6 (a tampered value cannot hide the week).
   static int NumberReward();
   void ExitAction();
   void ShowRefused();
+  // A day was just claimed: its mark is stamped on with a sound.
+  void Claimed(DailyButton* day);
 };

@@ -227,7 +227,7 @@ void PageShop::UpdateCoin() {
 }
 
 void PageShop::Purchased() {
-  SoundController::PlayFX("banana");
+  SoundController::PlayOneShot("banana");
   if (messageBox) messageBox->SetActive(false);
   // The balance counts down to its new value; a second purchase starts from what is shown.
   vp::Tweens::To([this] { return shownCoins_; },

@@ -11,8 +11,10 @@
 #include "platform/core/Transform.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/store/PrefStore.h"
+#include "platform/tween/ClipAnimator.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/LocalText.h"
@@ -28,7 +30,8 @@ void Show(const vp::Handle<UIButton>& b, bool on) {
 void PopupDailyReward::Serialize(vp::Fields& f) {
   f("imgItemReward", imgItemReward)("txtItemReward", txtItemReward)("spinBg", spinBg)("btnClaim", btnClaim)(
       "btnX2Bonus", btnX2Bonus)("btnGift", btnGift)("btnExit", btnExit)("btnCalendar", btnCalendar)(
-      "Popup_Calendar", Popup_Calendar)("txtMessage", txtMessage)("audioShowItem", audioShowItem);
+      "Popup_Calendar", Popup_Calendar)("txtMessage", txtMessage)("audioShowItem", audioShowItem)(
+      "GiftAnimation", GiftAnimation)("animator", animator);
 }
 
 void PopupDailyReward::Awake() {
@@ -64,6 +67,14 @@ void PopupDailyReward::CallStart() {
       gameObject()->SetActive(false);
       if (PageMenu* menu = PageMenu::Instance) menu->OpenPopup(Popup_Calendar);
     });
+  if (vp::ClipAnimator* gift = GiftAnimation.Get()) {
+    gift->onClipComplete = [this](const std::string& clip) {
+      if (clip == "unlock")
+        if (vp::ClipAnimator* g = GiftAnimation.Get()) g->Play("unlocked");
+    };
+    gift->Play("idle");
+  }
+  if (vp::ClipAnimator* a = animator.Get()) a->SetEnabled(false);
   const InfoDailyReward& e = DailyRewardModel::Get().infoDailyReward[static_cast<size_t>(day_reward())];
   Type = e.Type;
   numberReward = e.number;
@@ -80,10 +91,16 @@ void PopupDailyReward::SetItemShow() {
 }
 
 void PopupDailyReward::ActionShowGift() {
-  if (!audioShowItem.empty()) SoundController::PlayFX(audioShowItem);
+  SoundController::PlayOneShot(audioShowItem);
   if (opening_) return;  // the gift opens once
   opening_ = true;
-  if (UIButton* b = btnGift.Get()) vp::DOPunchScale(b->transform(), {0.2f, 0.2f}, 1.2f, 6, 1).SetTarget(this);
+  if (vp::ClipAnimator* gift = GiftAnimation.Get()) gift->Play("unlock");
+  if (vp::ClipAnimator* a = animator.Get()) {
+    a->SetEnabled(true);
+    a->Play("Open");
+  }
+  if (UIButton* b = btnGift.Get())
+    if (auto* button = b->GetComponent<vp::Button>()) button->interactable = false;
   vp::Handle<PopupDailyReward> self(this);
   vp::Tweens::DelayedCall(1.2f,
                           [self] {  // real time: the menu may run with the game slowed
@@ -96,8 +113,12 @@ void PopupDailyReward::SetCallWhenAnimatorFinish() {
   Show(btnGift, false);
   Show(btnX2Bonus, true);
   Show(btnClaim, true);
+  if (vp::ClipAnimator* a = animator.Get()) a->SetEnabled(false);
   if (vp::Image* img = imgItemReward.Get()) {
     img->gameObject()->SetActive(true);
+    // It pops out of the opened box.
+    img->transform().SetLocalScale({0.3f, 0.3f});
+    vp::DOScale(img->transform(), 1, 0.35f).SetEase(vp::Ease::OutBack).SetTarget(this);
     vp::DOPunchRotation(img->transform(), 10, 1, 5, 1).SetLoops(-1, vp::LoopType::Yoyo).SetTarget(this);
   }
   if (vp::GameObject* bg = spinBg.Get()) {

@@ -8,6 +8,7 @@
 #include "shop/DailyRewardModel.h"
 
 namespace vp {
+class ClipAnimator;
 class Image;
 class Text;
 }  // namespace vp
@@ -22,6 +23,9 @@ class PopupDailyReward : public vp::Component {
   vp::Handle<vp::GameObject> Popup_Calendar;
   vp::Handle<vp::Text> txtMessage;
   std::string audioShowItem;
+  // The gift box's clips ("idle" looping, "unlock" once, then "unlocked" looping) and the pop-up's
+  // own clip ("Open"), which runs only while the box opens.
+  vp::Handle<vp::ClipAnimator> GiftAnimation, animator;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Act { Gift, GiftX2, Calendar };
+enum class Act { Gift, GiftX2, Calendar, GiftThenCalendar };
 
 struct Launch_ {
   int month, day;
@@ -61,12 +61,12 @@ class DailyReward : public ShopFixture {
   }
   // Claims today's gift (tapping the box first) or the calendar's day; returns what it added.
   int Claim(Act act) {
+    if (act == Act::GiftThenCalendar) return Claim(Act::Gift) + Claim(Act::Calendar);
     const int before = Balances();
     if (act == Act::Calendar) {
       if (Shown("Popup_Dailyreward")) {
         EXPECT_TRUE(Click("Popup_DailyrewardOk"));
       }
-      vp::PrefStore::Get().SetString(SaveID::Reward, SaveID::True);  // a pending day, as the calendar sees it
       PageMenu::Instance->OpenPopup(vp::Handle<vp::GameObject>(Find("Popup_DailyCalendar")));
       Steps(0.5);
       const int n = DailyrewardController::NumberReward();
@@ -133,6 +133,24 @@ const std::vector<Case> kCases = {
       {"Day_6", "true"},
       {"NumberReward", "6"}},
      {{1, 2, Act::Calendar, true, 2000}, {1, 3, Act::Calendar, true, 200}}},
+    // As a player goes: the menu opens the gift (which lowers the shared flag), then the calendar.
+    {"GiftThenCalendarOnOneDay",
+     {},
+     {{1, 2, Act::GiftThenCalendar, true, 250},
+      {1, 2, Act::GiftThenCalendar, false, 0},
+      {1, 3, Act::GiftThenCalendar, true, 1 + 2}}},
+    {"CalendarAfterDaySevenAndAMissedDay",
+     {{"Day_1", "true"},
+      {"Day_2", "true"},
+      {"Day_3", "true"},
+      {"Day_4", "true"},
+      {"Day_5", "true"},
+      {"Day_6", "true"},
+      {"NumberReward", "6"}},
+     {{1, 2, Act::GiftThenCalendar, true, 50 + 2000},
+      {1, 2, Act::Calendar, false, 0},
+      {1, 5, Act::Calendar, true, 200},
+      {1, 6, Act::Calendar, true, 2}}},
     {"CalendarTamperedIndex", {{"NumberReward", "-40"}}, {{1, 2, Act::Calendar, true, 200}}},
 };
 

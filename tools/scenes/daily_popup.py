@@ -15,6 +15,32 @@ DAY_PICS = ["hud/banana_icon", "items/magnet", "items/shield", "items/x2_banana"
             "items/revival_heart", "items/banana_bunch"]
 
 
+def gift_box(p):
+    """The closed gift: it bobs while it waits, shakes, swells and bursts when tapped, and stays gone."""
+    at = (0, 40)
+    box = btn("btnGift", at, (300, 300), "menu/gift", [
+        txt("Hint", "Tap to open", (0, -190), (500, 60), 40, key="DAILY_TAP")], oid=p + "btnGift")
+    shake = [{"t": k * 0.08, "value": [at[0] + dx, at[1]]}
+             for k, dx in enumerate([0, -16, 16, -16, 16, -12, 12, -8, 8, 0])]
+    box["components"].append({"type": "ClipAnimator", "unscaledTime": True, "clips": [
+        {"name": "idle", "loop": True, "duration": 1.6, "tracks": [
+            {"path": "", "property": "anchoredPosition",
+             "keys": [{"t": 0, "value": list(at)}, {"t": 0.8, "value": [at[0], at[1] + 14]},
+                      {"t": 1.6, "value": list(at)}]},
+            {"path": "", "property": "scale", "keys": [{"t": 0, "value": 1}, {"t": 0.8, "value": 1.04},
+                                                       {"t": 1.6, "value": 1}]},
+            {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 1}]}]},
+        {"name": "unlock", "duration": 1.2, "tracks": [
+            {"path": "", "property": "anchoredPosition", "keys": shake},
+            {"path": "", "property": "scale", "keys": [{"t": 0, "value": 1}, {"t": 0.72, "value": 1.12},
+                                                       {"t": 1.0, "value": 1.35}, {"t": 1.2, "value": 1.6}]},
+            {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 1}, {"t": 0.95, "value": 1},
+                                                       {"t": 1.2, "value": 0}]}]},
+        {"name": "unlocked", "loop": True, "duration": 1, "tracks": [
+            {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 0}]}]}]})
+    return box
+
+
 def gift(name):
     p = name + "_"
     body = obj("Body", [rt((0.5, 0.5), (0, 0), (1100, 760)), image("menu/panel_wood", ray=True)], [
@@ -23,8 +49,7 @@ def gift(name):
             active=False, oid=p + "SpinBg"),
         obj("ItemReward", [rt((0.5, 0.5), (0, 60), (200, 200)), image("hud/banana_icon", preserveAspect=True)],
             [txt("Amount", "x0", (0, -140), (300, 70), 56, oid=p + "Amount")], active=False, oid=p + "ItemReward"),
-        btn("btnGift", (0, 40), (300, 300), "menu/gift", [
-            txt("Hint", "Tap to open", (0, -190), (500, 60), 40, key="DAILY_TAP")], oid=p + "btnGift"),
+        gift_box(p),
         txt("Message", "", (0, -140), (900, 56), 34, oid=p + "Message"),
         btn("btnClaim", (-220, -265), (380, 120), "menu/button_green",
             [txt("Text", "Claim", (0, 4), (340, 96), 50, CREAM, 4, "DAILY_CLAIM")], oid=p + "btnClaim",
@@ -36,8 +61,17 @@ def gift(name):
             obj("Icon", [rt((0.5, 0.5), (0, 4), (80, 80)), image("menu/icon_calendar", preserveAspect=True)])],
             oid=p + "btnCalendar"),
         btn(name + "Ok", (480, 310), (120, 120), "menu/button_close", oid=name + "Ok")])
+    # The pop-up's own clip while the box opens: the light behind it grows and brightens.
+    body["components"].append({"type": "ClipAnimator", "unscaledTime": True, "clips": [
+        {"name": "Open", "duration": 1.2, "tracks": [
+            {"path": "SpinBg", "property": "active", "keys": [{"t": 0, "value": True}]},
+            {"path": "SpinBg", "property": "scale", "keys": [{"t": 0, "value": 0.2}, {"t": 0.9, "value": 1.15},
+                                                               {"t": 1.2, "value": 1}]},
+            {"path": "SpinBg", "property": "alpha", "keys": [{"t": 0, "value": 0}, {"t": 1.2, "value": 1}]}]}]})
+    body["id"] = p + "Body"
     return obj(name, [rt(stretch=True), {"type": "PopupPanel"},
                       {"type": "PopupDailyReward", "imgItemReward": "@" + p + "ItemReward",
+                       "GiftAnimation": "@" + p + "btnGift", "animator": "@" + p + "Body",
                        "txtItemReward": "@" + p + "Amount", "spinBg": "@" + p + "SpinBg",
                        "btnClaim": "@" + p + "btnClaim", "btnX2Bonus": "@" + p + "btnX2Bonus",
                        "btnGift": "@" + p + "btnGift", "btnExit": "@" + name + "Ok",

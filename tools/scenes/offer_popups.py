@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the menu's first-purchase offer (Popup_FirstRecharge) and the special sale (Popup_LuckyCharm) into assets/Scenes/Menu.json, replacing
-the object of that name in place. Rerun after the menu scene is regenerated, then look at it."""
+"""Writes the menu's first-purchase offer (Popup_FirstRecharge), the special sale (Popup_LuckyCharm) and the
+"not enough bananas" question (Popup_buyCoins) into assets/Scenes/Menu.json, replacing the object of that name
+in place. Rerun after the menu scene is regenerated, then look at it."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from menu_scenes import CREAM, PT, cover, image, obj, rt  # noqa: E402
 from spin_popup import btn, replace_object, txt  # noqa: E402
+from shop_scene import buy_coins  # noqa: E402
 
 
 def first_recharge(name):
@@ -50,4 +52,7 @@ def sale(name):
 if __name__ == "__main__":
     replace_object("Menu", "Popup_LuckyCharm", sale("Popup_LuckyCharm"))
     replace_object("Menu", "Popup_FirstRecharge", first_recharge("Popup_FirstRecharge"))
+    # Its no button keeps the stand-in's close name, which the menu's focus layer points at.
+    replace_object("Menu", "Popup_buyCoins",
+                   buy_coins("Popup_buyCoins", "Popup_buyCoins_Yes", "Popup_buyCoinsOk", "Popup_buyCoins_", True))
     sys.exit(0)
