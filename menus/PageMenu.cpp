@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseManager.h"
+#include "shop/Spin.h"
 
 void PageMenu::Serialize(vp::Fields& f) {
   f("page_Setting", page_Setting)("page_Achivement", page_Achivement)("Popup_LuckyCharm", Popup_LuckyCharm)(
@@ -74,6 +75,8 @@ void PageMenu::OpenPopup(const vp::Handle<vp::GameObject>& popup) {
 }
 
 void PageMenu::Start() {
+  // Bananas a spin still owed when the game was last closed.
+  Spin::SettlePrize();
   // 1. The tutorial invitation while the tutorial was never started.
   if (Popup_tutorial) Popup_tutorial->SetActive(Modules::tutorial());
   // 2. Buttons.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/GameClock.h"
 #include "core/Modules.h"
@@ -190,28 +191,50 @@ void Spin::CountDowntStart(float t) {
 void Spin::SpinFree() {
   SoundController::PlayFX("click");
   if (bSpining) return;
+  const int slot = Draw();
   if (mainMenu) {
-    // The free spin is used up before it is paid, and saved at once: a kill mid-turn cannot pay twice.
-    Store().SetString(SaveID::FreeSpin, SaveID::False);
+    // The free spin is used up in the same commit as its prize: a kill mid-turn can neither pay
+    // it twice nor lose what it drew.
+    const std::string oldFree = Store().GetString(SaveID::FreeSpin, "");
+    const int oldLeft = Store().GetInt(SaveID::TimeSpinCD, 0);
+    const std::string oldQuit = Store().GetString(SaveID::TimeQuitSpin, "");
+    const bool ok = CommitPrize(
+        slot,
+        [] {
+          Store().SetString(SaveID::FreeSpin, SaveID::False);
+          Store().SetInt(SaveID::TimeSpinCD, static_cast<int>(kCountdown));
+          Store().SetString(SaveID::TimeQuitSpin, GameClock::ToText(GameClock::Now()));
+        },
+        [oldFree, oldLeft, oldQuit] {
+          Store().SetString(SaveID::FreeSpin, oldFree);
+          Store().SetInt(SaveID::TimeSpinCD, oldLeft);
+          Store().SetString(SaveID::TimeQuitSpin, oldQuit);
+        });
+    if (!ok) return;
     if (PageMenu* menu = PageMenu::Instance)
       if (menu->warningspin) menu->warningspin->SetActive(false);
     SetNumberSpin(kFirstPrice);
     UpdatePriceText();
     if (timeSpinCountdown <= 0) CountDowntStart(kCountdown);
-    Store().SetInt(SaveID::TimeSpinCD, static_cast<int>(kCountdown));
-    Store().SetString(SaveID::TimeQuitSpin, GameClock::ToText(GameClock::Now()));
-    Store().Save();
   } else {
+    if (!CommitPrize(slot, {}, {})) return;
     vp::Time::SetTimeScale(0.0001f);
   }
-  GoSpin();
+  Turn(slot);
 }
 
 void Spin::SpinByBanana() {
   SoundController::PlayFX("click");
   if (bSpining) return;
   const int price = std::clamp(NumberSpin(), kFirstPrice, kMaxPrice);
-  const PurchaseResult r = ShopPurchase::Pay(price, {}, {});
+  if (Modules::totalCoin < price) {
+    if (PageMenu* menu = PageMenu::Instance) menu->ShowPopup_buyCoin();
+    return;
+  }
+  const int slot = Draw();
+  // The price and the prize (or the bananas it owes) are one commit.
+  const PurchaseResult r = ShopPurchase::Pay(
+      price, [slot, this] { Grant(slot, mainMenu); }, [slot, this] { Ungrant(slot, mainMenu); });
   if (r == PurchaseResult::NotEnough) {
     if (PageMenu* menu = PageMenu::Instance) menu->ShowPopup_buyCoin();
     return;
@@ -219,7 +242,7 @@ void Spin::SpinByBanana() {
   if (r == PurchaseResult::SaveFailed) return;
   if (PageMenu* menu = PageMenu::Instance) menu->UpdateCoin();
   FirebaseManager::LogEventSpentBanana("Spin_" + std::to_string(price));
-  GoSpin();
+  Turn(slot);
   SetNumberSpin(std::min(price + kPriceStep, kMaxPrice));
   UpdatePriceText();
 }
@@ -257,44 +280,108 @@ std::string Spin::PrizeText(int slot) const {
   return SlotItem(slot) >= 0 ? "x1" : "";
 }
 
-void Spin::Pay(int slot) {
-  const int item = SlotItem(slot);
-  if (item >= 0) {
-    int& count = item == 0   ? Modules::totalMagnet()
-                 : item == 1 ? Modules::total2XBanana()
-                 : item == 2 ? Modules::totalProtect()
-                             : Modules::totalReborn();
-    ++count;
-    ShopPurchase::SaveCount(static_cast<TypeItemBuy>(item));
-    return;
-  }
-  const int bananas = SlotBananas(slot, mainMenu);
-  if (bananas <= 0) return;
-  // Bananas follow a moment later (almost at once on the run's frozen wheel).
-  vp::Tweens::DelayedCall(5 * vp::Time::timeScale(), [bananas] {
-    Modules::totalCoin += bananas;
-    SaveLoad::SaveTotalCoin();
-    FirebaseManager::LogEventEarnBanana("Spin");
-    if (PageMenu* menu = PageMenu::Instance) menu->UpdateCoin();
-  });
+int& Spin::ItemCount(int item) {
+  return item == 0   ? Modules::totalMagnet()
+         : item == 1 ? Modules::total2XBanana()
+         : item == 2 ? Modules::totalProtect()
+                     : Modules::totalReborn();
 }
 
-void Spin::GoSpin() {
-  bSpining = true;
-  ++spins_;
+int Spin::PendingPrize() {
+  const std::string text = SaveLoadData::LoadData(kPendingPrize, true);
+  if (text.empty()) return 0;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (*end != 0 || v < 0 || v > kMaxPending) {
+    vp::Log::Error(kPendingPrize, " \"", text, "\" is not an amount owed; nothing is owed");
+    return 0;
+  }
+  return static_cast<int>(v);
+}
+
+void Spin::SavePending(int bananas) {
+  SaveLoadData::SaveData(kPendingPrize, std::to_string(std::clamp(bananas, 0, kMaxPending)), true);
+}
+
+void Spin::Grant(int slot, bool menu) {
+  if (const int item = SlotItem(slot); item >= 0) {
+    ++ItemCount(item);
+    ShopPurchase::SaveCount(static_cast<TypeItemBuy>(item));
+  } else if (const int bananas = SlotBananas(slot, menu); bananas > 0) {
+    SavePending(PendingPrize() + bananas);  // owed now, paid a moment later
+  }
+}
+
+void Spin::Ungrant(int slot, bool menu) {
+  if (const int item = SlotItem(slot); item >= 0) {
+    --ItemCount(item);
+    ShopPurchase::SaveCount(static_cast<TypeItemBuy>(item));
+  } else if (const int bananas = SlotBananas(slot, menu); bananas > 0) {
+    SavePending(PendingPrize() - bananas);
+  }
+}
+
+bool Spin::CommitPrize(int slot, const std::function<void()>& mark, const std::function<void()>& unmark) {
+  SaveLoadData::Batch batch;
+  if (mark) mark();
+  Grant(slot, mainMenu);
+  if (Store().Save()) return true;
+  vp::Log::Error("spin not started: the saved state could not be written");
+  Ungrant(slot, mainMenu);
+  if (unmark) unmark();
+  return false;
+}
+
+int Spin::SettlePrize(int upTo) {
+  const int owed = PendingPrize();
+  if (owed <= 0 || upTo == 0) return 0;
+  const int pay = upTo < 0 ? owed : std::min(owed, upTo);
+  SaveLoadData::Batch batch;  // the bananas and the smaller debt land together
+  Modules::totalCoin += pay;
+  SaveLoad::SaveTotalCoin();
+  SavePending(owed - pay);
+  if (!Store().Save()) {
+    vp::Log::Error("spin prize of ", pay, " bananas still owed: the saved state could not be written");
+    Modules::totalCoin -= pay;
+    SaveLoad::SaveTotalCoin();
+    SavePending(owed);
+    return 0;
+  }
+  vp::Trace::Event("spin_paid", {{"bananas", pay}, {"balance", Modules::totalCoin}});
+  FirebaseManager::LogEventEarnBanana("Spin");
+  if (PageMenu* menu = PageMenu::Instance) menu->UpdateCoin();
+  return pay;
+}
+
+int Spin::Draw() {
   const int n = static_cast<int>(listSpin.size());
   int i = vp::Random::Range(0, std::max(1, n - 1));  // 0 .. n - 2
   if (i == 6) i = vp::Random::Range(0, 6);           // the big prize is drawn again among 0..5
   lastSlot_ = i;
   txtDesc = PrizeText(i);
   vp::Trace::Event("spin", {{"slot", i}, {"menu", mainMenu}, {"prize", txtDesc}});
-  Pay(i);
+  return i;
+}
+
+void Spin::GoSpin() {
+  const int slot = Draw();
+  if (CommitPrize(slot, {}, {})) Turn(slot);
+}
+
+void Spin::Turn(int i) {
+  bSpining = true;
+  ++spins_;
+  const int n = static_cast<int>(listSpin.size());
+  if (const int bananas = SlotBananas(i, mainMenu); bananas > 0)
+    // Bananas follow a moment later (almost at once on the run's frozen wheel); until then they
+    // are owed on disk, and a later start pays whatever a kill left owed.
+    vp::Tweens::DelayedCall(5 * vp::Time::timeScale(), [bananas] { SettlePrize(bananas); });
   const float scale = vp::Time::timeScale();
   vp::Transform* wheel = SpinObject ? &SpinObject->transform() : nullptr;
   if (wheel) {
     vp::Tweens::Kill(wheel);
     wheel->SetLocalRotation(0);
-    if (!audioSpin.empty()) SoundController::PlayFX(audioSpin);
+    SoundController::PlayOneShot(audioSpin);
     const float target = (i < n ? listSpin[static_cast<size_t>(i)] : 0) - 1440;
     vp::Handle<Spin> self(this);
     vp::DOLocalRotate(*wheel, target, 4.7f * scale, vp::RotateMode::FastBeyond360).OnComplete([self, i] {
@@ -305,7 +392,7 @@ void Spin::GoSpin() {
       if (vp::Image* img = s->imgItemBonus.Get(); img && i < static_cast<int>(s->listSprite.size()))
         img->sprite = vp::SpriteRef(s->listSprite[static_cast<size_t>(i)]);
       if (vp::Text* t = s->txtDescItemBonus.Get()) t->text = s->txtDesc;
-      if (!s->audioShowItem.empty()) SoundController::PlayFX(s->audioShowItem);
+      SoundController::PlayOneShot(s->audioShowItem);
     });
   } else {
     bSpining = false;

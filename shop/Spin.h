@@ -4,10 +4,15 @@
 // its slot from the seeded random source, pays the prize at once and turns the wheel four turns
 // plus the slot's angle.
 //
+// A spin's cost (the free spin's mark or the bananas) and its prize go to disk in one commit.
+// Banana prizes are paid a moment later: until then they are owed under "SpinPrizePending"
+// (guarded), and a later start of the menu pays whatever a kill left owed, exactly once.
+//
 // Clock rules: the countdown is saved as seconds left plus the time of closing. A missing or
 // unreadable closing time, or one in the future (the clock was set back), counts as "no time
 // has passed", so a restart can neither skip the wait nor lock the wheel beyond the hour; the
 // remaining time is clamped to 0..3600.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,8 @@ class Spin : public vp::Component {
  public:
   static constexpr float kCountdown = 3600;
   static constexpr int kFirstPrice = 100, kPriceStep = 100, kMaxPrice = 300;
+  static constexpr const char* kPendingPrize = "SpinPrizePending";
+  static constexpr int kMaxPending = 1000000;
 
   vp::Handle<vp::GameObject> SpinObject;
   vp::Handle<UIButton> btnSpin, btnSpinByBanana, btnWatchAds, btnExit;
@@ -51,7 +58,12 @@ class Spin : public vp::Component {
   void SpinByBanana();
   void ActionWatchAds();
   void ActionExit();
+  // A spin that costs nothing more (a watched video's): draws, saves the prize, turns.
   void GoSpin();
+  // Pays up to `upTo` of the bananas owed by spins (all of them when negative) in one commit;
+  // what it paid.
+  static int SettlePrize(int upTo = -1);
+  static int PendingPrize();
   void SetButtonAdsReward();
   void CheckCountDown();
   // Seconds left before the next free spin, from the saved keys (see the clock rules above).
@@ -66,7 +78,14 @@ class Spin : public vp::Component {
   std::string PrizeText(int slot) const;
 
  private:
-  void Pay(int slot);
+  int Draw();
+  void Turn(int slot);
+  // Inside a batch: the prize of `slot` counted (an item) or owed (bananas), and its reverse.
+  static void Grant(int slot, bool menu);
+  static void Ungrant(int slot, bool menu);
+  static int& ItemCount(int item);
+  static void SavePending(int bananas);
+  bool CommitPrize(int slot, const std::function<void()>& mark, const std::function<void()>& unmark);
   void Show(const vp::Handle<UIButton>& b, bool on);
   void UpdatePriceText();
   vp::RoutineHandle countdown_;

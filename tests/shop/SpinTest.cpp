@@ -81,6 +81,16 @@ TEST_F(SpinTest, APaidSpinWithoutTheBananasOffersMoreAndTakesNothing) {
   EXPECT_EQ(Modules::totalCoin, 250);
   EXPECT_TRUE(Shown("Popup_buyCoins"));
   EXPECT_EQ(spin->lastSlot(), -1);
+  // The question: no closes it, yes opens the shop on its banana packs.
+  ASSERT_TRUE(Click("Popup_buyCoinsOk"));
+  EXPECT_FALSE(Shown("Popup_buyCoins"));
+  ASSERT_TRUE(Click("Popup_LuckySpin/Body/btnSpinByBanana"));
+  Steps(0.4);
+  ASSERT_TRUE(Click("Popup_buyCoins_Yes"));
+  Steps(1);
+  ASSERT_EQ(scene(), "Shop");
+  EXPECT_TRUE(Shown("popup_Pack"));
+  EXPECT_EQ(Modules::totalCoin, 250);
 }
 
 struct ClockCase {
@@ -181,6 +191,97 @@ TEST_F(SpinTest, TheDrawPaysWhatItShowsAndNeverLandsOnTheLastTwoSlots) {
   Launch();
   EXPECT_EQ(Modules::totalCoin, 300 * seen[2]);
   EXPECT_EQ(Modules::totalMagnet(), seen[1]);
+}
+
+// A seed whose next draw lands on `slot`, as the wheel draws.
+uint64_t SeedFor(int slot) {
+  for (uint64_t seed = 1; seed < 1000; ++seed) {
+    vp::Random::Seed(seed);
+    int i = vp::Random::Range(0, 7);
+    if (i == 6) i = vp::Random::Range(0, 6);
+    if (i == slot) return seed;
+  }
+  return 0;
+}
+
+struct KillCase {
+  const char* name;
+  bool free;  // the free spin, else a paid one of 100
+  int slot;   // 2: 300 bananas paid 5 s later; 1: a magnet at once
+};
+
+// The game killed a moment after the spin: what it cost and what it drew are both on disk, the
+// bananas still owed are paid by the next start, once, and nothing more is paid after that.
+TEST_F(SpinTest, AKillMidSpinNeitherLosesNorDoublesThePrize) {
+  for (const KillCase& c :
+       {KillCase{"free spin, bananas", true, 2}, KillCase{"free spin, magnet", true, 1},
+        KillCase{"paid spin, bananas", false, 2}, KillCase{"paid spin, magnet", false, 1}}) {
+    SCOPED_TRACE(c.name);
+    Launch();
+    Modules::totalCoin = 1000;
+    Modules::totalMagnet() = 0;
+    SaveLoad::SaveTotalCoin();
+    SaveLoad::SaveTotalMagnet();
+    if (c.free) {
+      store().SetString(SaveID::FreeSpin, SaveID::True);
+    } else {
+      store().SetString(SaveID::FreeSpin, SaveID::False);
+      store().SetInt(SaveID::TimeSpinCD, 1800);
+      store().SetString(SaveID::TimeQuitSpin, GameClock::ToText(now_));
+      store().SetInt(SaveID::NumberSpin, 100);
+    }
+    store().Save();
+    OpenMenuWheel();
+    const uint64_t seed = SeedFor(c.slot);
+    ASSERT_NE(seed, 0u);
+    vp::Random::Seed(seed);
+    ASSERT_TRUE(Click(c.free ? "Popup_LuckySpin/Body/btnSpin" : "Popup_LuckySpin/Body/btnSpinByBanana"));
+    ASSERT_EQ(spin->lastSlot(), c.slot);
+    Steps(1);  // turning; the bananas not yet paid
+    const int bananas = c.slot == 2 ? 300 : 0, price = c.free ? 0 : 100;
+    EXPECT_EQ(Modules::totalCoin, 1000 - price);
+    Launch();  // killed
+    EXPECT_EQ(Spin::PendingPrize(), bananas) << "owed on disk";
+    EXPECT_EQ(Modules::totalMagnet(), c.slot == 1 ? 1 : 0);
+    StartGame();
+    EXPECT_EQ(Modules::totalCoin, 1000 - price + bananas) << "paid by the next start";
+    EXPECT_EQ(Spin::PendingPrize(), 0);
+    EXPECT_EQ(store().GetString(SaveID::FreeSpin), SaveID::False) << "the free spin stays used";
+    Steps(6);
+    Launch();
+    StartGame();
+    EXPECT_EQ(Modules::totalCoin, 1000 - price + bananas) << "once";
+  }
+}
+
+// Without a kill the bananas come 5 s after the spin, once; a refused commit takes nothing and
+// does not turn the wheel.
+TEST_F(SpinTest, BananasComeFiveSecondsLaterOnceAndARefusedSpinTakesNothing) {
+  Modules::totalCoin = 1000;
+  SaveLoad::SaveTotalCoin();
+  OpenMenuWheel();
+  vp::Random::Seed(SeedFor(2));
+  ASSERT_TRUE(Click("Popup_LuckySpin/Body/btnSpin"));
+  Steps(4.5);
+  EXPECT_EQ(Modules::totalCoin, 1000);
+  Steps(1);
+  EXPECT_EQ(Modules::totalCoin, 1300);
+  EXPECT_EQ(Spin::PendingPrize(), 0);
+  Launch();
+  StartGame();
+  EXPECT_EQ(Modules::totalCoin, 1300) << "paid once";
+
+  Launch();
+  OpenMenuWheel();
+  ASSERT_TRUE(WheelShows("btnSpinByBanana"));
+  LockStore();
+  ASSERT_TRUE(Click("Popup_LuckySpin/Body/btnSpinByBanana"));
+  EXPECT_EQ(Modules::totalCoin, 1300);
+  EXPECT_EQ(spin->spinsStarted(), 0) << "the wheel does not turn";
+  UnlockStore();
+  Launch();
+  EXPECT_EQ(Modules::totalCoin, 1300);
+  EXPECT_EQ(Spin::PendingPrize(), 0);
 }
 
 }  // namespace
