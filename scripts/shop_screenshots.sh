@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Screenshots of the shop's tabs and pop-ups and the menu's lucky wheel in both languages at 1280x720 and 854x480, from a save
-# with bananas and a few upgrades: scripts/shop_screenshots.sh OUT_DIR. Needs a built game.
+# Screenshots of the shop's tabs and pop-ups, both lucky wheels (menu and end of a run) turning and
+# stopped, the sale, the first-purchase offer, the daily gift (closed, opening, open), the calendar
+# and the chapter's video bird, in both languages at 1280x720 and 854x480, from a save with bananas
+# and a few upgrades: scripts/shop_screenshots.sh OUT_DIR. Needs a built game. With ImageMagick's
+# montage installed it also puts each size and language on one sheet (sheet_LANG_SIZE.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/shop_screens}"
@@ -12,6 +15,10 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/save.json" <<'JSON'
 {"format": 1, "keys": {"TotalCoin": 5000, "TotalMagnet": 3, "LevelMagnet": 2, "LevelProtect": 5,
  "LevelRhino": 1, "LevelJetpack": 5, "Tutorialfirstime": "true"}}
+JSON
+# Short of bananas, for the menu's "not enough bananas" question.
+cat >"$work/poor.json" <<'JSON'
+{"format": 1, "keys": {"TotalCoin": 40, "Tutorialfirstime": "true"}}
 JSON
 
 # A new day opens the daily gift first, so each list closes it.
@@ -28,23 +35,59 @@ screens=(
   "first_purchase 1.4 Popup_DailyrewardOk btnShowPopupFirstRechrage"
   "special_sale 2.0 Popup_DailyrewardOk btnSpecial"
   "shop_buy_bananas 3.3 Popup_DailyrewardOk btnShop btnUpgrade_O popup_Upgrade_O/Jetpack/btnUpgrade btnSpecial btnItems popup_Items/Reborn/btnBuy"
+  "gift_closed 1.2"
+  "gift_opening 1.3 btnGift"
+  "gift_open 2.6 btnGift"
+  "calendar 1.8 btnCalendar"
+  "calendar_claimed 2.4 btnCalendar Day_1"
+  "chapter_bird 3.0 Popup_DailyrewardOk btnPlaySellectChapter"
+  "menu_buy_bananas@poor 8.4 Popup_DailyrewardOk btnLuckySpin Popup_LuckySpin/Body/btnSpin 7.6:Popup_LuckySpin/Body/btnSpinByBanana"
+)
+# The run's wheel: level 1 without the bot dies early; giving up on the revive offer draws the
+# wheel one time in three, so the seed is one that draws it. A watched video earns its spin.
+run_seed="${VP_SPIN_SEED:-3}"
+run_screens=(
+  "spin_run 0"
+  "spin_run_turning 1.5"
+  "spin_run_prize 6.0"
 )
 for size in 1280x720 854x480; do
   for lang in en vi; do
     for entry in "${screens[@]}"; do
       read -r name at clicks <<<"$entry"
+      save="save"
+      if [[ "$name" == *@* ]]; then save="${name#*@}" name="${name%@*}"; fi
       script="$work/$name.txt"
       : >"$script"
       t=0.6
       for c in $clicks; do
+        # "T:NAME" clicks at T; plain names follow one another 0.3 s apart.
+        if [[ "$c" == *:* ]]; then t="${c%%:*}" c="${c#*:}"; fi
         printf '%s click %s\n' "$t" "$c" >>"$script"
         t=$(echo "$t + 0.3" | bc)
       done
       rm -rf "$work/data"
-      "$bin" --quiet --data-dir "$work/data" --import-save "$work/save.json"
+      "$bin" --quiet --data-dir "$work/data" --import-save "$work/$save.json"
       "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script" \
         --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"
     done
+    # The run's wheel: find the revive offer's give-up, then the wheel's video and spin.
+    for entry in "${run_screens[@]}"; do
+      read -r name after <<<"$entry"
+      rm -rf "$work/data"
+      "$bin" --quiet --data-dir "$work/data" --import-save "$work/save.json"
+      printf '%s\n' "6 click BoxSaveMe/BtnExit" "6.5 click PopupSpin/Body/btnWatchAds" \
+        "10.5 click PopupSpin/Body/btnSpin" >"$work/run.txt"
+      at=$(echo "10.6 + $after" | bc)
+      "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --seed "$run_seed" \
+        --level 1 --input "$work/run.txt" --seconds "$(echo "$at + 0.2" | bc)" \
+        --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"
+    done
+    if command -v montage >/dev/null; then
+      rm -f "$out/sheet_${lang}_${size}.png"
+      montage "$out"/*_"${lang}_${size}".png -tile 5x -geometry 427x240+4+4 -background '#2B1D14' \
+        "$out/sheet_${lang}_${size}.png"
+    fi
   done
 done
 echo "screenshots in $out"
