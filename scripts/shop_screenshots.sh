@@ -47,9 +47,9 @@ screens=(
 # wheel one time in three, so the seed is one that draws it. A watched video earns its spin.
 run_seed="${VP_SPIN_SEED:-3}"
 run_screens=(
-  "spin_run 0"
-  "spin_run_turning 1.5"
-  "spin_run_prize 6.0"
+  "spin_run 11.1"
+  "spin_run_turning 16.3"
+  "spin_run_prize 21.0"
 )
 for size in 1280x720 854x480; do
   for lang in en vi; do
@@ -71,14 +71,13 @@ for size in 1280x720 854x480; do
       "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script" \
         --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"
     done
-    # The run's wheel: find the revive offer's give-up, then the wheel's video and spin.
+    # The run's wheel: start, die (about 9 s in), give up, watch the wheel's video, spin.
     for entry in "${run_screens[@]}"; do
-      read -r name after <<<"$entry"
+      read -r name at <<<"$entry"
       rm -rf "$work/data"
       "$bin" --quiet --data-dir "$work/data" --import-save "$work/save.json"
-      printf '%s\n' "6 click BoxSaveMe/BtnExit" "6.5 click PopupSpin/Body/btnWatchAds" \
-        "10.5 click PopupSpin/Body/btnSpin" >"$work/run.txt"
-      at=$(echo "10.6 + $after" | bc)
+      printf '%s\n' "0.5 click BtnStartGame" "10.6 click BtnGiveUp" "11.3 click PopupSpin/Body/btnWatchAds" \
+        "14.8 click PopupSpin/Body/btnSpin" >"$work/run.txt"
       "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --seed "$run_seed" \
         --level 1 --input "$work/run.txt" --seconds "$(echo "$at + 0.2" | bc)" \
         --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"

@@ -14,7 +14,6 @@
 #include "platform/tween/ClipAnimator.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/LocalText.h"
@@ -99,8 +98,6 @@ void PopupDailyReward::ActionShowGift() {
     a->SetEnabled(true);
     a->Play("Open");
   }
-  if (UIButton* b = btnGift.Get())
-    if (auto* button = b->GetComponent<vp::Button>()) button->interactable = false;
   vp::Handle<PopupDailyReward> self(this);
   vp::Tweens::DelayedCall(1.2f,
                           [self] {  // real time: the menu may run with the game slowed

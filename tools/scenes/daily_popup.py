@@ -29,8 +29,10 @@ def gift_box(p):
                       {"t": 1.6, "value": list(at)}]},
             {"path": "", "property": "scale", "keys": [{"t": 0, "value": 1}, {"t": 0.8, "value": 1.04},
                                                        {"t": 1.6, "value": 1}]},
-            {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 1}]}]},
+            {"path": "", "property": "alpha", "keys": [{"t": 0, "value": 1}]},
+            {"path": "Hint", "property": "active", "keys": [{"t": 0, "value": True}]}]},
         {"name": "unlock", "duration": 1.2, "tracks": [
+            {"path": "Hint", "property": "active", "keys": [{"t": 0, "value": False}]},
             {"path": "", "property": "anchoredPosition", "keys": shake},
             {"path": "", "property": "scale", "keys": [{"t": 0, "value": 1}, {"t": 0.72, "value": 1.12},
                                                        {"t": 1.0, "value": 1.35}, {"t": 1.2, "value": 1.6}]},

@@ -506,10 +506,10 @@ def chapter():
         obj("BirdVideo", [rt((0.5, 0.5), (-700, 0), (220, 150)),
                           {"type": "BirdVideoRewardController", "leftEnd": "@BirdLeft", "rightEnd": "@BirdRight"}], [
             obj("Picture", [rt((0.5, 0.5), (0, 30), (170, 120)), image("ambient/bird", preserveAspect=True)]),
-            button("btnBirdWatch", (0, -55), (200, 80), "menu/button_green", children=[
-                obj("Icon", [rt((0, 0.5), (40, 2), (56, 56)), image("menu/icon_video", preserveAspect=True)]),
-                obj("Banana", [rt((0, 0.5), (92, 2), (44, 44)), image("hud/banana_icon", preserveAspect=True)]),
-                obj("Amount", [rt((0, 0.5), (152, 2), (90, 60)), text("200", 36)])])], oid="BirdVideo")])
+            button("btnBirdWatch", (0, -58), (236, 86), "menu/button_green", children=[
+                obj("Icon", [rt((0, 0.5), (44, 2), (62, 62)), image("menu/icon_video", preserveAspect=True)]),
+                obj("Banana", [rt((0, 0.5), (100, 2), (50, 50)), image("hud/banana_icon", preserveAspect=True)]),
+                obj("Amount", [rt((0, 0.5), (170, 2), (100, 64)), text("200", 42)])])], oid="BirdVideo")])
     top = [
         label("Title", 104, "Choose a level", (0, -85), (900, 110), 72, anchor=(0.5, 1), outline=5),
         coin_box(),
