@@ -104,6 +104,9 @@ class DailyReward : public ShopFixture {
 
 // Gift entries: 50 bananas, 1 magnet, 100 bananas, 1 shield, 1 x2, 200 bananas, 1 revival.
 // Calendar: 200 bananas, 2 magnets, 2 shields, 2 x2, 600 bananas, 2 revivals, 2000 bananas.
+const std::map<std::string, std::string> kSixDaysTaken = {
+    {"Day_1", "true"}, {"Day_2", "true"}, {"Day_3", "true"},    {"Day_4", "true"},
+    {"Day_5", "true"}, {"Day_6", "true"}, {"NumberReward", "6"}};
 const std::vector<Case> kCases = {
     {"FirstDay", {}, {{1, 2, Act::Gift, true, 50}}},
     {"NextDay", {}, {{1, 2, Act::Gift, true, 50}, {1, 3, Act::Gift, true, 1}}},
@@ -125,13 +128,7 @@ const std::vector<Case> kCases = {
      {{1, 2, Act::Calendar, true, 200}, {1, 6, Act::Calendar, true, 2}}},
     {"CalendarClockBack", {}, {{1, 3, Act::Calendar, true, 200}, {1, 2, Act::Calendar, true, 0}}},
     {"CalendarAfterDaySevenStartsOver",
-     {{"Day_1", "true"},
-      {"Day_2", "true"},
-      {"Day_3", "true"},
-      {"Day_4", "true"},
-      {"Day_5", "true"},
-      {"Day_6", "true"},
-      {"NumberReward", "6"}},
+     kSixDaysTaken,
      {{1, 2, Act::Calendar, true, 2000}, {1, 3, Act::Calendar, true, 200}}},
     // As a player goes: the menu opens the gift (which lowers the shared flag), then the calendar.
     {"GiftThenCalendarOnOneDay",
@@ -140,13 +137,7 @@ const std::vector<Case> kCases = {
       {1, 2, Act::GiftThenCalendar, false, 0},
       {1, 3, Act::GiftThenCalendar, true, 1 + 2}}},
     {"CalendarAfterDaySevenAndAMissedDay",
-     {{"Day_1", "true"},
-      {"Day_2", "true"},
-      {"Day_3", "true"},
-      {"Day_4", "true"},
-      {"Day_5", "true"},
-      {"Day_6", "true"},
-      {"NumberReward", "6"}},
+     kSixDaysTaken,
      {{1, 2, Act::GiftThenCalendar, true, 50 + 2000},
       {1, 2, Act::Calendar, false, 0},
       {1, 5, Act::Calendar, true, 200},
