@@ -1,7 +1,10 @@
 // The shop page: which tab opens, the badges, the way back, and the real-money tiles through the
 // local test store (confirm, cancel, fail).
+#include <fstream>
+
 #include "ShopFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Trace.h"
 #include "platform/services/LocalInAppStore.h"
 #include "play/LocalText.h"
 #include "shop/BoxShopSpecial.h"
@@ -55,6 +58,31 @@ TEST_F(ShopPage, TabBadgesFollowTheBalanceWhenATabIsShown) {
   EXPECT_EQ(Modules::totalCoin, 0);
   EXPECT_FALSE(In("popup_Upgrade_I", "Protect/btnUpgrade/Badge")->activeSelf());
   EXPECT_FALSE(In("Canvas", "btnUpgrade_I/Badge")->activeSelf());
+}
+
+// A purchase plays the banana sound and the balance counts down to its new value; a purchase
+// that cannot be paid plays no such sound.
+TEST_F(ShopPage, APurchaseSoundsAndTheBalanceCountsDownToItsNewValue) {
+  OpenShop(1000);
+  const std::filesystem::path trace = dir_ / "trace.jsonl";
+  ASSERT_TRUE(vp::Trace::Open(trace.string()));
+  ASSERT_TRUE(Click("popup_Items/Magnet/btnBuy"));
+  Steps(0.2);
+  const int midway = std::stoi(TextIn("containCoin", "Count"));
+  EXPECT_LT(midway, 1000);
+  EXPECT_GT(midway, 800) << "still counting";
+  Steps(1);
+  EXPECT_EQ(TextIn("containCoin", "Count"), "800");
+  Modules::totalCoin = 10;
+  ASSERT_TRUE(Click("popup_Items/Reborn/btnBuy"));
+  EXPECT_TRUE(Shown("popup_BuyCoins"));
+  vp::Trace::Close();
+  int bananaSounds = 0;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("\"event\":\"sound\"") != std::string::npos && line.find("\"banana\"") != std::string::npos)
+      ++bananaSounds;
+  EXPECT_EQ(bananaSounds, 1);
 }
 
 TEST_F(ShopPage, TheMenuShopButtonOpensTheShopAndItsExitGoesBack) {
