@@ -77,6 +77,12 @@ class SaveID {
   static constexpr const char* TimeQuitSpin = "TimeQuitSpin";
   static constexpr const char* FreeSpin = "FreeSpin";
   static constexpr const char* NumberSpin = "NumberSpin";
+  // Bananas a spin still owes (guarded): paid a moment after the spin, or at the next start.
+  static constexpr const char* SpinPrizePending = "SpinPrizePending";
+  // The dates the daily gift and the calendar last paid for, newest first, comma-separated
+  // ("2027-01-02,2027-01-01").
+  static constexpr const char* DailyGiftPaid = "DailyGiftPaid";
+  static constexpr const char* DailyCalendarPaid = "DailyCalendarPaid";
   static constexpr const char* SpecialSaled = "SpecialSale";
   static constexpr const char* canCDSpecial = "canCDSpecial";
   static constexpr const char* TimeSpcialCD = "TimeSpcialCD";

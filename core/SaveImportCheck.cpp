@@ -1,6 +1,7 @@
 #include "core/SaveImportCheck.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -125,6 +126,9 @@ const std::vector<SaveImportCheck::Key>& SaveImportCheck::Keys() {
         {SaveID::TimeQuitSpin, Kind::PlainDate},
         {SaveID::FreeSpin, Kind::PlainFlag},
         {SaveID::NumberSpin, Kind::PlainInt},
+        {SaveID::SpinPrizePending, Kind::Int, 0, 1000000},
+        {SaveID::DailyGiftPaid, Kind::PlainDays},
+        {SaveID::DailyCalendarPaid, Kind::PlainDays},
         {SaveID::SpecialSaled, Kind::PlainFlag},
         {SaveID::canCDSpecial, Kind::PlainFlag},
         {SaveID::TimeSpcialCD, Kind::PlainInt},
@@ -143,6 +147,24 @@ const SaveImportCheck::Key* SaveImportCheck::FindKey(const std::string& name) {
   for (const Key& k : Keys())
     if (name == k.name) return &k;
   return nullptr;
+}
+
+bool SaveImportCheck::IsDayList(const std::string& text) {
+  if (text.empty()) return false;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string day = text.substr(start, end - start);
+    int y = 0;
+    unsigned m = 0, d = 0;
+    char tail = 0;
+    if (day.size() != 10 || std::sscanf(day.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &tail) != 3) return false;
+    if (y < 1970 || y > 9999) return false;
+    if (!std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}}.ok())
+      return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 bool SaveImportCheck::IsGuarded(Kind k) {
@@ -211,6 +233,10 @@ std::string SaveImportCheck::CheckValue(const Key& k, const vp::Json& v) const {
         return Show(v) + " is outside the years the game's clock holds (" + std::to_string(kFirstClockYear) +
                " to " + std::to_string(kLastClockYear) + ")";
       return GameClock::Parse(v.get<std::string>()) ? "" : Show(v) + " is not a date and time";
+    case Kind::PlainDays:
+      if (v.is_null()) return "";
+      if (v.is_string() && IsDayList(v.get<std::string>())) return "";
+      return "expects dates \"YYYY-MM-DD\" separated by commas, or null, not " + Show(v);
   }
   return "";
 }

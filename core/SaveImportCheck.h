@@ -31,6 +31,7 @@ class SaveImportCheck {
     PlainInt,   // plain integer key
     PlainFlag,  // plain "true"/"false" text
     PlainDate,  // plain date-time text
+    PlainDays,  // plain text: dates "YYYY-MM-DD", comma-separated
   };
   struct Key {
     const char* name;
@@ -43,6 +44,8 @@ class SaveImportCheck {
   static const std::vector<Key>& Keys();
   static const Key* FindKey(const std::string& name);
   static bool IsGuarded(Kind k);
+  // Whether `text` is one or more dates "YYYY-MM-DD" separated by commas.
+  static bool IsDayList(const std::string& text);
   // "0 to 5", "0 or more".
   static std::string Range(const Key& k);
 

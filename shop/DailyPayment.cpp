@@ -1,5 +1,6 @@
 #include "shop/DailyPayment.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -56,6 +57,26 @@ int DaysFrom(int y, unsigned m, unsigned d) {
 std::string MarkText(GameClock::TimePoint t) {
   return GameClock::ToText(t).substr(0, 10);
 }
+
+std::string DayText(int day) {
+  const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{day}}};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return buf;
+}
+
+// Today in front of the dates already paid, newest first, the oldest dropped past kKeep.
+std::string NewMark(const std::string& old) {
+  std::vector<int> days = DailyPayment::ParseMarks(old);
+  days.push_back(DailyPayment::DayNumber(GameClock::Now()));
+  std::sort(days.rbegin(), days.rend());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  if (days.size() > DailyPayment::kKeep) days.resize(DailyPayment::kKeep);
+  std::string text;
+  for (int d : days) text += (text.empty() ? "" : ",") + DayText(d);
+  return text;
+}
 }  // namespace
 
 int DailyPayment::DayNumber(GameClock::TimePoint t) {
@@ -71,19 +92,34 @@ int DailyPayment::ParseMark(const std::string& text) {
   return DaysFrom(y, m, d);
 }
 
+std::vector<int> DailyPayment::ParseMarks(const std::string& text) {
+  std::vector<int> days;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    if (const int d = ParseMark(text.substr(start, end - start)); d >= 0) days.push_back(d);
+    start = end + 1;
+  }
+  std::sort(days.rbegin(), days.rend());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  return days;
+}
+
 bool DailyPayment::CanPay(const char* mark) {
   const std::string text = vp::PrefStore::Get().GetString(mark, "");
-  const int paid = ParseMark(text);
+  const std::vector<int> paid = ParseMarks(text);
   const int today = DayNumber(GameClock::Now());
-  if (paid < 0) {
+  if (paid.empty()) {
     if (!text.empty()) vp::Log::Error(mark, " \"", text, "\" is not a date; counting the gift as not paid");
     return true;
   }
-  if (paid > today + 1) {
-    vp::Log::Info(mark, " is ", paid - today, " days ahead of the clock; the gift is offered again");
+  if (std::find(paid.begin(), paid.end(), today) != paid.end()) return false;
+  const int newest = paid.front();
+  if (newest > today + 1) {
+    vp::Log::Info(mark, " is ", newest - today, " days ahead of the clock; the gift is offered again");
     return true;
   }
-  return paid < today;
+  return newest < today;
 }
 
 bool DailyPayment::Pay(const char* mark, const InfoDailyReward& reward, int times,
@@ -104,7 +140,7 @@ bool DailyPayment::Pay(const char* mark, const InfoDailyReward& reward, int time
   {
     SaveLoadData::Batch batch;  // the reward, its mark and the calendar's keys land together
     SaveTotal(reward.Type);
-    s.SetString(mark, MarkText(GameClock::Now()));
+    s.SetString(mark, NewMark(oldMark));
     for (const auto& [k, v] : strings) {
       oldStrings.emplace_back(k, s.GetString(k, ""));
       s.SetString(k, v);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveID.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/RoutineHandle.h"
@@ -30,7 +31,7 @@ class Spin : public vp::Component {
  public:
   static constexpr float kCountdown = 3600;
   static constexpr int kFirstPrice = 100, kPriceStep = 100, kMaxPrice = 300;
-  static constexpr const char* kPendingPrize = "SpinPrizePending";
+  static constexpr const char* kPendingPrize = SaveID::SpinPrizePending;
   static constexpr int kMaxPending = 1000000;
 
   vp::Handle<vp::GameObject> SpinObject;

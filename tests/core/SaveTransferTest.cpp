@@ -117,6 +117,8 @@ TEST_F(SaveTransferTest, ImportReplacesTheWholeStateInOneGoAndKeepsTheOldStore) 
   doc["keys"]["Tutorial"] = true;
   doc["keys"]["FreeSpin"] = nullptr;
   doc["keys"]["NumberSpin"] = 300;
+  doc["keys"][SaveID::DailyCalendarPaid] = "2027-01-02,2027-01-01";
+  doc["keys"][SaveID::SpinPrizePending] = 300;
   doc["keys"].erase(SaveID::HighScore);  // left out: back to its default
 
   GameClock::SetNowSource([] { return GameClock::MakeLocal(2027, 1, 2, 9, 8, 7); });
@@ -195,6 +197,10 @@ TEST_F(SaveTransferTest, AFileWithAnyBadPartIsRefusedWholeAndChangesNothing) {
        "keys.CodeLanguage: \"XX\" is not a language"},
       {"day of month", [](Json& d) { d["keys"]["LastdayReward"] = 32; },
        "keys.LastdayReward: 32 is out of range"},
+      {"paid dates", [](Json& d) { d["keys"]["DailyCalendarPaid"] = "2027-01-02,2027-02-30"; },
+       "keys.DailyCalendarPaid: expects dates"},
+      {"bananas owed below 0", [](Json& d) { d["keys"]["SpinPrizePending"] = -300; },
+       "keys.SpinPrizePending: -300 is out of range"},
       {"not an object", [](Json& d) { d = Json::array({1}); }, "not a JSON object"},
   };
   for (const Case& c : cases) {
