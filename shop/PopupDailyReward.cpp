@@ -90,8 +90,8 @@ void PopupDailyReward::SetItemShow() {
 }
 
 void PopupDailyReward::ActionShowGift() {
-  SoundController::PlayOneShot(audioShowItem);
   if (opening_) return;  // the gift opens once
+  SoundController::PlayOneShot(audioShowItem);
   opening_ = true;
   if (vp::ClipAnimator* gift = GiftAnimation.Get()) gift->Play("unlock");
   if (vp::ClipAnimator* a = animator.Get()) {
@@ -107,7 +107,7 @@ void PopupDailyReward::ActionShowGift() {
 }
 
 void PopupDailyReward::SetCallWhenAnimatorFinish() {
-  Show(btnGift, false);
+  // The box stays, burst open ("unlocked"), behind the reward.
   Show(btnX2Bonus, true);
   Show(btnClaim, true);
   if (vp::ClipAnimator* a = animator.Get()) a->SetEnabled(false);

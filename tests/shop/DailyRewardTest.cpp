@@ -10,6 +10,7 @@
 #include "core/SaveID.h"
 #include "menus/PageMenu.h"
 #include "platform/services/LocalRewardedVideo.h"
+#include "platform/tween/ClipAnimator.h"
 #include "shop/DailyPayment.h"
 #include "shop/DailyrewardController.h"
 #include "shop/PopupDailyReward.h"
@@ -216,6 +217,42 @@ TEST_F(DailyReward, ARefusedCommitLeavesNeitherRewardNorMark) {
   EXPECT_EQ(vp::PrefStore::Get().GetInt(SaveID::Day_Reward, 0), 0);
   StartGame();
   EXPECT_EQ(Claim(Act::Gift), 50) << "not locked out: the same day's gift can still be taken";
+}
+
+// The gift bobs while it waits, plays its opening once and stays open; the pop-up's own clip runs
+// only while it opens. The calendar's days deal in, and a claim stamps its mark on.
+TEST_F(DailyReward, TheGiftAndTheCalendarAnimateAsTheyOpen) {
+  vp::PrefStore::Get().SetString(SaveID::Tutorial, SaveID::True);
+  LaunchOn(1, 2);
+  PopupDailyReward* p = PopupDailyReward::Instance;
+  ASSERT_NE(p, nullptr);
+  vp::ClipAnimator* gift = p->GiftAnimation.Get();
+  vp::ClipAnimator* open = p->animator.Get();
+  ASSERT_TRUE(gift && open);
+  EXPECT_TRUE(gift->IsPlaying("idle"));
+  EXPECT_FALSE(open->enabled());
+  ASSERT_TRUE(Click("btnGift"));
+  EXPECT_TRUE(gift->IsPlaying("unlock"));
+  EXPECT_TRUE(open->enabled());
+  EXPECT_TRUE(open->IsPlaying("Open"));
+  EXPECT_FALSE(Shown("btnClaim"));
+  Steps(1.3);
+  EXPECT_EQ(gift->current(), "unlocked");
+  EXPECT_FALSE(open->enabled());
+  EXPECT_TRUE(Shown("btnClaim"));
+  EXPECT_TRUE(In("Popup_Dailyreward", "Body/ItemReward")->activeInHierarchy());
+
+  ASSERT_TRUE(Click("btnCalendar"));
+  vp::GameObject* day1 = Find("Day_1");
+  EXPECT_LT(day1->transform().localScale().x, 1) << "dealing in";
+  Steps(1);
+  EXPECT_GE(day1->transform().localScale().x, 1);
+  ASSERT_TRUE(Click("Day_1"));
+  vp::GameObject* done = In("Popup_DailyCalendar", "Body/Day_1/Done");
+  ASSERT_TRUE(done && done->activeInHierarchy());
+  EXPECT_GT(done->transform().localScale().x, 1) << "stamped on";
+  Steps(0.5);
+  EXPECT_FLOAT_EQ(done->transform().localScale().x, 1);
 }
 
 TEST(DailyPaymentMark, ParsesOnlyRealDates) {

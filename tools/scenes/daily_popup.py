@@ -49,9 +49,10 @@ def gift(name):
         txt("Title", "Daily Reward", (0, 285), (860, 100), 60, key="DAILY_TITLE"),
         obj("SpinBg", [rt((0.5, 0.5), (0, 40), (420, 420)), image("menu/glow", preserveAspect=True)],
             active=False, oid=p + "SpinBg"),
+        # The box under the reward: once burst open it stays, unseen, behind it.
+        gift_box(p),
         obj("ItemReward", [rt((0.5, 0.5), (0, 60), (200, 200)), image("hud/banana_icon", preserveAspect=True)],
             [txt("Amount", "x0", (0, -140), (300, 70), 56, oid=p + "Amount")], active=False, oid=p + "ItemReward"),
-        gift_box(p),
         txt("Message", "", (0, -140), (900, 56), 34, oid=p + "Message"),
         btn("btnClaim", (-220, -265), (380, 120), "menu/button_green",
             [txt("Text", "Claim", (0, 4), (340, 96), 50, CREAM, 4, "DAILY_CLAIM")], oid=p + "btnClaim",
