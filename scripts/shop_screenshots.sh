@@ -16,7 +16,8 @@ cat >"$work/save.json" <<'JSON'
 {"format": 1, "keys": {"TotalCoin": 5000, "TotalMagnet": 3, "LevelMagnet": 2, "LevelProtect": 5,
  "LevelRhino": 1, "LevelJetpack": 5, "Tutorialfirstime": "true"}}
 JSON
-# Short of bananas, for the menu's "not enough bananas" question.
+# Short of bananas, for the menu's "not enough bananas" question (after a free spin that, with the
+# seed below, pays no bananas).
 cat >"$work/poor.json" <<'JSON'
 {"format": 1, "keys": {"TotalCoin": 40, "Tutorialfirstime": "true"}}
 JSON
@@ -68,7 +69,8 @@ for size in 1280x720 854x480; do
       done
       rm -rf "$work/data"
       "$bin" --quiet --data-dir "$work/data" --import-save "$work/$save.json"
-      "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script" \
+      "$bin" --headless --quiet --seed "${VP_MENU_SEED:-2}" --data-dir "$work/data" --lang "$lang" --size "$size" \
+        --input "$script" \
         --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"
     done
     # The run's wheel: start, die (about 9 s in), give up, watch the wheel's video, spin.

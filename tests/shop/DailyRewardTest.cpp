@@ -11,6 +11,7 @@
 #include "menus/PageMenu.h"
 #include "platform/services/LocalRewardedVideo.h"
 #include "platform/tween/ClipAnimator.h"
+#include "platform/ui/RectTransform.h"
 #include "shop/DailyPayment.h"
 #include "shop/DailyrewardController.h"
 #include "shop/PopupDailyReward.h"
@@ -231,6 +232,9 @@ TEST_F(DailyReward, TheGiftAndTheCalendarAnimateAsTheyOpen) {
   ASSERT_TRUE(gift && open);
   EXPECT_TRUE(gift->IsPlaying("idle"));
   EXPECT_FALSE(open->enabled());
+  auto* box = gift->GetComponent<vp::RectTransform>();
+  Steps(0.4);
+  EXPECT_GT(box->anchoredPosition.y, 42) << "bobbing";
   ASSERT_TRUE(Click("btnGift"));
   EXPECT_TRUE(gift->IsPlaying("unlock"));
   EXPECT_TRUE(open->enabled());
