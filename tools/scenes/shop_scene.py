@@ -59,7 +59,7 @@ def item_tile(i, kind, art):
                       {"type": "BoxItems", "itemType": i, "txtTitle": "@%s_Title" % p, "txtDesc": "@%s_Desc" % p,
                        "txtHaving": "@%s_Having" % p, "txtPrice": "@%s_Price" % p, "imgItem": "@%s_Img" % p,
                        "btnBuy": "@%s_btnBuy" % p}], [
-        txt("Title", kind, (0, 250), (360, 70), 44, oid=p + "_Title"),
+        txt("Title", kind, (0, 250), (370, 70), 40, oid=p + "_Title"),
         obj("Img", [rt((0.5, 0.5), (0, 120), (170, 170)), image(art, preserveAspect=True)], oid=p + "_Img"),
         txt("Desc", "", (0, -35), (350, 140), 30, wrap=True, oid=p + "_Desc"),
         txt("OwnedLabel", "Owned", (-50, -140), (200, 50), 32, key="SHOP_OWNED"),
@@ -114,8 +114,8 @@ def pack_tile(i, kind):
                        "ItemBonus": ["@%s_Slot%d" % (p, k) for k in range(4)]}], [
         txt("Title", kind, (0, 140), (400, 60), 36, oid=p + "_Title"),
         obj("Img", [rt((0.5, 0.5), (-120, 50), (120, 120)), image(PACK_ART[i], preserveAspect=True)]),
-        obj("BananaIcon", [rt((0.5, 0.5), (10, 50), (56, 56)), image("hud/banana_icon", preserveAspect=True)]),
-        txt("Bananas", "0", (110, 50), (170, 70), 44, oid=p + "_Bananas"),
+        obj("BananaIcon", [rt((0.5, 0.5), (-25, 50), (52, 52)), image("hud/banana_icon", preserveAspect=True)]),
+        txt("Bananas", "0", (95, 50), (190, 70), 40, oid=p + "_Bananas"),
     ] + slots + [price_button("btnBuy", p + "_btnBuy", p + "_Price", (0, -130), (280, 90), "menu/button_orange",
                               banana=False)])
 
