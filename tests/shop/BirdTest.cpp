@@ -127,10 +127,13 @@ TEST_F(ChapterBird, CrossesTheScreenWaitsAndHides) {
   Steps(1);
   EXPECT_GT(std::fabs(bird->Position().x - at), 100) << "flying";
   EXPECT_EQ(bird->gameObject()->transform().localScale().x > 0, far > 0) << "faces the way it flies";
-  Steps(10);
+  // 1400 units at 2.5 to 4 a frame: at most 560 frames.
+  for (int i = 0; i < 600 && bird->canMove(); ++i) Steps(1.0 / 60);
   EXPECT_FALSE(bird->canMove()) << "waiting at the far end";
   EXPECT_NEAR(bird->Position().x, far, 0.01f);
-  Steps(4 + 10);
+  Steps(3.9);
+  EXPECT_NEAR(bird->Position().x, far, 0.01f) << "still waiting";
+  Steps(0.2 + 560.0 / 60 + 0.1);
   EXPECT_FALSE(Shown("BirdVideo")) << "back where it came from, and gone";
 }
 
