@@ -161,7 +161,9 @@ TEST_F(ChapterBird, ItsButtonPaysAWatchedVideoOnce) {
     if (c.lockStore) LockStore();
     ASSERT_TRUE(Click("btnBirdWatch"));
     EXPECT_EQ(video().IsShowing(), c.fill);
-    if (c.fill) EXPECT_EQ(Modules::typeRewardVideo, type_RewardAds::Goldx200);
+    if (c.fill) {
+      EXPECT_EQ(Modules::typeRewardVideo, type_RewardAds::Goldx200);
+    }
     Steps(1.5);
     EXPECT_EQ(Modules::typeRewardVideo, type_RewardAds::None);
     EXPECT_FALSE(Modules::pauseTimeSave);
