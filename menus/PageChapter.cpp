@@ -31,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -260,9 +261,16 @@ void PageChapter::ButLevelClick(int level) {
 }
 
 void PageChapter::ShowAds() {
-  // No ad network in this build yet: the button says what it is for.
   SoundController::PlayFX("click");
-  ShowStandIn();
+  AdMobManager* ads = AdMobManager::Instance;
+  if (!ads) return;
+  if (!ads->VideoAdLoaded()) {
+    ads->loadRewardVideo();
+    return;
+  }
+  Modules::typeRewardVideo = type_RewardAds::Goldx200;
+  ads->showRewardVideo();
+  Modules::pauseTimeSave = true;
 }
 
 void PageChapter::CloseRatePopup() {

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/services/RewardedVideo.h"
+#include "services/AdMobManager.h"
 #include "platform/tween/Routine.h"
 #include "platform/tween/RoutineSystem.h"
 #include "platform/tween/RoutineWaits.h"
@@ -140,22 +141,9 @@ void BoxSaveMe::ButRebornClick() {
 
 void BoxSaveMe::ButWatchAdsClick() {
   if (over_) return;
+  // The ad manager holds the countdown while the video plays and revives when it pays.
   Modules::typeRewardVideo = type_RewardAds::Reborn;
-  vp::Handle<BoxSaveMe> self(this);
-  bool shown = vp::RewardedVideo::Get().Show([self](bool rewarded) {
-    Modules::pauseTimeSave = false;
-    Modules::typeRewardVideo = type_RewardAds::None;
-    BoxSaveMe* box = self.Get();
-    if (!rewarded || !box || box->over_ || !box->gameObject()->activeInHierarchy()) return;
-    box->Revived();
-  });
-  if (!shown) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    vp::Log::Info("no rewarded video ready");
-    return;
-  }
-  // The countdown holds while the video plays.
-  Modules::pauseTimeSave = true;
+  if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
 }
 
 void BoxSaveMe::ButExitClick() {

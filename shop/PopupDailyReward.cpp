@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/services/RewardedVideo.h"
+#include "services/AdMobManager.h"
 #include "platform/store/PrefStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -116,17 +116,9 @@ void PopupDailyReward::ActionClaim() {
 
 void PopupDailyReward::ActionX2Bonus() {
   SoundController::PlayFX("click");
+  // The ad manager pays the doubled reward (GetReward(2)) when the video does.
   Modules::typeRewardVideo = type_RewardAds::dailyreward;
-  vp::Handle<PopupDailyReward> self(this);
-  const bool shown = vp::RewardedVideo::Get().Show([self](bool rewarded) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    PopupDailyReward* p = self.Get();
-    if (rewarded && p && p->gameObject()->activeInHierarchy()) p->GetReward(2);
-  });
-  if (!shown) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    vp::Log::Info("no rewarded video ready");
-  }
+  if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
 }
 
 bool PopupDailyReward::GetReward(int add) {
