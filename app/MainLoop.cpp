@@ -22,9 +22,9 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/services/LocalAdSettings.h"
 #include "platform/services/LocalInAppStore.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
 #include "play/RunLauncher.h"
 

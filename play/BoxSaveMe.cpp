@@ -12,7 +12,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/services/RewardedVideo.h"
-#include "services/AdMobManager.h"
 #include "platform/tween/Routine.h"
 #include "platform/tween/RoutineSystem.h"
 #include "platform/tween/RoutineWaits.h"
@@ -23,6 +22,7 @@
 #include "play/LocalText.h"
 #include "play/PagePlay.h"
 #include "run/PlayerController.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {

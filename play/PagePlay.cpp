@@ -28,8 +28,8 @@
 #include "play/RunExit.h"
 #include "play/StarCheck.h"
 #include "run/PlayerController.h"
-#include "services/AdModBanner.h"
 #include "services/AdMobManager.h"
+#include "services/AdModBanner.h"
 #include "services/FirebaseManager.h"
 #include "tutorial/MissionEndGame.h"
 #include "tutorial/PopupUnlockNewObject.h"
@@ -411,7 +411,8 @@ void PagePlay::ShowMiniShopItem(TypeItemBuy type) {
 void PagePlay::SetBanerNative() {
   if (!Modules::HaveInternet() || !NativeAdmod || Modules::removeAds) return;
   NativeAdmod->SetActive(true);
-  if (AdMobManager::Instance) AdMobManager::Instance->SetBanerNative(NativeAdmod->GetComponent<AdModBanner>());
+  if (AdMobManager::Instance)
+    AdMobManager::Instance->SetBanerNative(NativeAdmod->GetComponent<AdModBanner>());
 }
 
 void PagePlay::SetMissionReward() {

@@ -107,7 +107,8 @@ void AdMobManager::ReadSettings() {
   str("AppID", AppID);
   str("bannerAndroid", bannerAndroid), str("nativeAndroid", nativeAndroid), str("interAnroid", interAnroid),
       str("rewardAndroid", rewardAndroid);
-  str("bannerIOS", bannerIOS), str("nativeIOS", nativeIOS), str("interIOS", interIOS), str("rewardIOS", rewardIOS);
+  str("bannerIOS", bannerIOS), str("nativeIOS", nativeIOS), str("interIOS", interIOS),
+      str("rewardIOS", rewardIOS);
   str("gameIdAndroid", gameIdAndroid), str("gameIdIOS", gameIdIOS), str("gameIdPlaceholder", gameId);
 }
 
@@ -135,11 +136,13 @@ void AdMobManager::Awake() {
 
 void AdMobManager::Start() {
   if (Instance != this) return;
-  if (DataManager* dm = DataManager::Instance) dm->showInterstitial = [] {
+  if (DataManager* dm = DataManager::Instance)
+    dm->showInterstitial = [] {
       if (Instance) Instance->showInterstitial();
     };
   vp::RewardedVideo& video = vp::AdNetwork::Get().Rewarded();
-  video.SetLoadEvents({[] {}, [](const std::string&) {
+  video.SetLoadEvents({[] {},
+                       [](const std::string&) {
                          // Failed to load: ask again at once.
                          if (Instance) Instance->loadRewardVideo();
                        }});
@@ -187,7 +190,8 @@ bool AdMobManager::ShowSecondVideo() {
     if (r == vp::ShowResult::Finished || r == vp::ShowResult::Failed)
       RewardAfterWatchVideo();
     else
-      vp::Trace::Event("ad_reward", {{"kind", KindName(Modules::typeRewardVideo)}, {"paid", false}, {"why", "skipped"}});
+      vp::Trace::Event("ad_reward",
+                       {{"kind", KindName(Modules::typeRewardVideo)}, {"paid", false}, {"why", "skipped"}});
   });
   if (!shown) Closed();
   return shown;
@@ -201,7 +205,9 @@ void AdMobManager::showRewardVideo() {
     shown = ShowSecondVideo() || ShowMainVideo();
   if (!shown) {
     vp::Log::Info("no rewarded video ready");
-    vp::Trace::Event("ad_reward", {{"kind", KindName(Modules::typeRewardVideo)}, {"paid", false}, {"why", "no video ready"}});
+    vp::Trace::Event(
+        "ad_reward",
+        {{"kind", KindName(Modules::typeRewardVideo)}, {"paid", false}, {"why", "no video ready"}});
   }
 }
 
@@ -299,7 +305,8 @@ void AdMobManager::loadInterstitial() {
     if (Instance) Instance->loadInterstitial();
   };
   e.leftApplication = [] {
-    if (FacebookController* fc = FacebookController::Instance) fc->LogEventWithName("Ads_LeaveTheApplication", 1);
+    if (FacebookController* fc = FacebookController::Instance)
+      fc->LogEventWithName("Ads_LeaveTheApplication", 1);
   };
   vp::AdNetwork::Get().LoadInterstitial(interstitialAdId, std::move(e));
 }

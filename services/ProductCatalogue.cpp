@@ -48,7 +48,8 @@ ProductCatalogue ProductCatalogue::FromJson(const std::string& text) {
     const char* items[] = {"Magnet", "X2Banana", "Protect", "Reborn"};
     for (int i = 0; i < 4; ++i) g.items[i] = e.value(items[i], 0);
     g.label = e.value("label", std::string());
-    if (g.bananas < 0) throw std::runtime_error("pack grant " + std::to_string(g.Count) + ": negative bananas");
+    if (g.bananas < 0)
+      throw std::runtime_error("pack grant " + std::to_string(g.Count) + ": negative bananas");
     c.packGrants.push_back(std::move(g));
   }
   return c;

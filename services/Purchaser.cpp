@@ -143,7 +143,8 @@ void ApplyPack(int number) {
 }
 
 void LogPackEarn(int number) {
-  if (const PackGrant* g = ProductCatalogue::Get().GrantFor(number)) FirebaseManager::LogEventEarnBanana(g->label);
+  if (const PackGrant* g = ProductCatalogue::Get().GrantFor(number))
+    FirebaseManager::LogEventEarnBanana(g->label);
 }
 
 }  // namespace
@@ -158,8 +159,8 @@ void Purchaser::Awake() {
   if (gameObject()) vp::Engine::Get().DontDestroyOnLoad(gameObject());
   productIAP = ProductCatalogue::Get().products;
   if (auto text = vp::Resources::LoadText(kSettings)) {
-    if (auto j = vp::ParseJson(*text, kSettings); j && j->is_object() && j->contains("AndroidKey") &&
-                                                  (*j)["AndroidKey"].is_string())
+    if (auto j = vp::ParseJson(*text, kSettings);
+        j && j->is_object() && j->contains("AndroidKey") && (*j)["AndroidKey"].is_string())
       AndroidKey = (*j)["AndroidKey"].get<std::string>();
   }
 }
@@ -211,7 +212,8 @@ bool Purchaser::BuyProductID(const std::string& productId, Done done) {
   }
   vp::InAppStore& store = vp::InAppStore::Get();
   if (!store.IsAvailable(productId) || !store.InitiatePurchase(productId)) {
-    vp::Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    vp::Log::Info(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     return false;
   }
   vp::Log::Info("Purchasing product asychronously: '", productId, "'");
@@ -232,7 +234,8 @@ vp::ProcessingResult Purchaser::ProcessPurchase(const vp::PurchaseRecord& purcha
     if (done) done(o, granted);
   };
   if (!entry) {
-    vp::Log::Error("ProcessPurchase: product '", purchase.productId, "' is not in the product list; nothing granted");
+    vp::Log::Error("ProcessPurchase: product '", purchase.productId,
+                   "' is not in the product list; nothing granted");
     tell(vp::PurchaseOutcome::Failed, false);
     return vp::ProcessingResult::Complete;
   }
@@ -259,7 +262,8 @@ vp::ProcessingResult Purchaser::ProcessPurchase(const vp::PurchaseRecord& purcha
 
 void Purchaser::OnPurchaseFailed(const std::string& productId, vp::PurchaseFailureReason reason) {
   if (FacebookController* fc = FacebookController::Instance) fc->LogCancerPurchaseEvent(productId, 1);
-  vp::Log::Info("OnPurchaseFailed: FAIL. Product: '", productId, "', PurchaseFailureReason: ", vp::ReasonName(reason));
+  vp::Log::Info("OnPurchaseFailed: FAIL. Product: '", productId,
+                "', PurchaseFailureReason: ", vp::ReasonName(reason));
   vp::Trace::Event("purchase", {{"product", productId}, {"granted", false}, {"why", vp::ReasonName(reason)}});
   if (waitingFor_ != productId) return;
   waitingFor_.clear();
@@ -267,7 +271,7 @@ void Purchaser::OnPurchaseFailed(const std::string& productId, vp::PurchaseFailu
   done_ = nullptr;
   if (done)
     done(reason == vp::PurchaseFailureReason::UserCancelled ? vp::PurchaseOutcome::Cancelled
-                                                             : vp::PurchaseOutcome::Failed,
+                                                            : vp::PurchaseOutcome::Failed,
          false);
 }
 
@@ -316,8 +320,10 @@ bool Purchaser::AddCoin(int number) {
   return ok;
 }
 
-#define VP_FLAG_GRANT(Fn, T) \
-  bool Purchaser::Fn() { return Commit([] { *Flag(ModificationType::T) = true; }, #T); }
+#define VP_FLAG_GRANT(Fn, T)                                      \
+  bool Purchaser::Fn() {                                          \
+    return Commit([] { *Flag(ModificationType::T) = true; }, #T); \
+  }
 VP_FLAG_GRANT(AddLuckyCharm, LuckyCharm)
 VP_FLAG_GRANT(AddGoldenBanana, GoldenBanana)
 VP_FLAG_GRANT(AddRemoveAds, RemoveAds)

@@ -20,7 +20,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
-#include "services/AdMobManager.h"
 #include "platform/store/PrefStore.h"
 #include "platform/tween/Routine.h"
 #include "platform/tween/RoutineSystem.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/PagePlay.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 #include "shop/ShopPurchase.h"
 

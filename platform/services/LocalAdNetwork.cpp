@@ -14,7 +14,8 @@
 namespace vp {
 
 LocalAdNetwork::LocalAdNetwork()
-    : settings(LocalAdSettings::Load()), rng_(static_cast<std::mt19937::result_type>(Random::seed() ^ 0xad5eedu)) {}
+    : settings(LocalAdSettings::Load()),
+      rng_(static_cast<std::mt19937::result_type>(Random::seed() ^ 0xad5eedu)) {}
 
 void LocalAdNetwork::Initialize(const std::string&) {
   initialized_ = true;
@@ -65,7 +66,8 @@ void LocalAdNetwork::DestroyInterstitial() {
 
 // --- banner ---
 
-void LocalAdNetwork::ShowBanner(const std::string&, BannerSize size, BannerPosition position, AdEvents events) {
+void LocalAdNetwork::ShowBanner(const std::string&, BannerSize size, BannerPosition position,
+                                AdEvents events) {
   ++bannerRequests_;
   HideBanner();
   bannerSize_ = size;
@@ -120,7 +122,8 @@ void LocalAdNetwork::BuildBanner() {
 void LocalAdNetwork::LoadNativeAd(const std::string&, std::function<void(std::shared_ptr<NativeAd>)> loaded,
                                   std::function<void(const std::string&)> failed) {
   ++nativeRequests_;
-  natives_.push_back({Time::realtimeSinceStartup() + settings.native.latency, std::move(loaded), std::move(failed)});
+  natives_.push_back(
+      {Time::realtimeSinceStartup() + settings.native.latency, std::move(loaded), std::move(failed)});
 }
 
 void LocalAdNetwork::Update() {

@@ -31,7 +31,8 @@ class LocalAdNetwork : public EngineSystem, public AdNetwork {
   bool IsInterstitialShowing() const override { return overlay_.open(); }
   void DestroyInterstitial() override;
 
-  void ShowBanner(const std::string& unitId, BannerSize size, BannerPosition position, AdEvents events) override;
+  void ShowBanner(const std::string& unitId, BannerSize size, BannerPosition position,
+                  AdEvents events) override;
   void HideBanner() override;
   bool IsBannerShowing() const override;
 

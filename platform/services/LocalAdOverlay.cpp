@@ -30,8 +30,8 @@ double LocalAdOverlay::elapsed() const {
   return open_ ? Time::realtimeSinceStartup() - startedAt_ : 0;
 }
 
-void LocalAdOverlay::Open(const std::string& title, bool rewarded, const AdCreative& c, const AdKindSettings& s,
-                          Hooks hooks) {
+void LocalAdOverlay::Open(const std::string& title, bool rewarded, const AdCreative& c,
+                          const AdKindSettings& s, Hooks hooks) {
   Destroy();
   open_ = true;
   rewarded_ = rewarded;
@@ -49,12 +49,12 @@ void LocalAdOverlay::Open(const std::string& title, bool rewarded, const AdCreat
   GameObject* pic = adui::MakeBox(card, "Creative", {0.5f, 0.5f}, {1180, 470}, {0, 120});
   adui::AddImage(pic, c.image.empty() ? SpriteRef() : SpriteRef(c.image),
                  c.image.empty() ? Color{0.4f, 0.7f, 0.35f, 1} : Color::White(), false);
-  adui::AddText(adui::MakeBox(card, "Headline", {0.5f, 0.5f}, {1180, 90}, {-60, -170}), c.headline, 64, kInk)
+  adui::AddText(adui::MakeBox(card, "Headline", {0.5f, 0.5f}, {1180, 80}, {0, -160}), c.headline, 64, kInk)
       ->outlineWidth = 0;
-  adui::AddText(adui::MakeBox(card, "Body", {0.5f, 0.5f}, {1180, 70}, {-60, -245}), c.body, 40, kInk)
+  adui::AddText(adui::MakeBox(card, "Body", {0.5f, 0.5f}, {1180, 60}, {0, -230}), c.body, 34, kInk)
       ->outlineWidth = 0;
   adui::MakeButton(card, "BtnAdLearnMore", c.callToAction.empty() ? "Learn more" : c.callToAction,
-                   {0.5f, 0.5f}, {420, 100}, {0, -335}, kAction, [this] {
+                   {0.5f, 0.5f}, {420, 100}, {0, -330}, kAction, [this] {
                      Trace::Event("ad", {{"overlay", "learnMore"}});
                      if (!url_.empty()) Application::OpenURL(url_);
                      if (hooks_.leftApplication) hooks_.leftApplication();
@@ -62,11 +62,11 @@ void LocalAdOverlay::Open(const std::string& title, bool rewarded, const AdCreat
   GameObject* badge = adui::MakeBox(shade, "Badge", {0, 1}, {520, 90}, {300, -70});
   adui::AddImage(badge, {}, kBadge, false);
   adui::AddText(badge, title + " \xC2\xB7 Ad", 44, kInk)->outlineWidth = 0;
-  GameObject* count = adui::MakeBox(shade, "Countdown", {0.5f, 1}, {900, 90}, {0, -70});
+  GameObject* count = adui::MakeBox(shade, "Countdown", {0.5f, 1}, {760, 90}, {0, -70});
   countdown_ = adui::AddText(count, "", 48);
   Text* label = nullptr;
-  Button* close = adui::MakeButton(shade, "BtnAdClose", "", {1, 1}, {330, 100}, {-200, -70}, kClose,
-                                   [this] { Press(); }, &label);
+  Button* close = adui::MakeButton(
+      shade, "BtnAdClose", "", {1, 1}, {440, 100}, {-250, -70}, kClose, [this] { Press(); }, &label);
   button_ = close->gameObject();
   buttonLabel_ = label;
   close->gameObject()->SetActive(false);
@@ -77,7 +77,8 @@ void LocalAdOverlay::Open(const std::string& title, bool rewarded, const AdCreat
 void LocalAdOverlay::Update() {
   if (!open_) return;
   const double t = elapsed();
-  if (!finished_ && !failed_ && settings_.outcome == AdScript::Fail && t >= std::min(1.0, settings_.seconds / 2)) {
+  if (!finished_ && !failed_ && settings_.outcome == AdScript::Fail &&
+      t >= std::min(1.0, settings_.seconds / 2)) {
     failed_ = true;
     endedAt_ = t;
   }
@@ -124,7 +125,9 @@ void LocalAdOverlay::Finish(End end) {
   open_ = false;
   Destroy();
   Trace::Event("ad", {{"overlay", "closed"},
-                      {"end", end == End::Finished ? "finished" : end == End::Skipped ? "skipped" : "failed"}});
+                      {"end", end == End::Finished  ? "finished"
+                              : end == End::Skipped ? "skipped"
+                                                    : "failed"}});
   auto closed = std::move(hooks_.closed);
   hooks_ = {};
   if (closed) closed(end);

@@ -25,8 +25,8 @@ class LocalAdOverlay {
 
   // `title` names the kind ("Rewarded video", "Advertisement"); `rewarded` words the
   // countdown and skip button for a reward.
-  void Open(const std::string& title, bool rewarded, const AdCreative& creative, const AdKindSettings& settings,
-            Hooks hooks);
+  void Open(const std::string& title, bool rewarded, const AdCreative& creative,
+            const AdKindSettings& settings, Hooks hooks);
   // Moves the countdown on; the owning network calls it every frame.
   void Update();
   bool open() const { return open_; }

@@ -26,7 +26,8 @@ std::optional<double> Number(const Json& v) {
 
 }  // namespace
 
-void LocalAdSettings::Apply(AdKindSettings& k, const std::string& field, const Json& v, const std::string& where) {
+void LocalAdSettings::Apply(AdKindSettings& k, const std::string& field, const Json& v,
+                            const std::string& where) {
   auto number = [&](double& out, double lo, double hi) {
     if (auto n = Number(v); n && std::isfinite(*n)) {
       out = std::clamp(*n, lo, hi);
@@ -98,7 +99,9 @@ LocalAdSettings LocalAdSettings::Load() {
       for (const Json& c : (*j)["creatives"]) {
         if (!c.is_object()) continue;
         AdCreative a;
-        auto str = [&](const char* key) { return c.contains(key) && c[key].is_string() ? c[key].get<std::string>() : ""; };
+        auto str = [&](const char* key) {
+          return c.contains(key) && c[key].is_string() ? c[key].get<std::string>() : "";
+        };
         a.headline = str("headline");
         a.body = str("body");
         a.callToAction = str("callToAction");
@@ -128,7 +131,8 @@ bool LocalAdSettings::Override(const std::string& assignment) {
   LocalAdSettings probe;
   if (eq == std::string::npos || dot == std::string::npos || dot > eq ||
       !probe.Kind(assignment.substr(0, dot))) {
-    Log::Error("--ads ", assignment, ": expected KIND.FIELD=VALUE with KIND one of rewardedVideo, interstitial, "
+    Log::Error("--ads ", assignment,
+               ": expected KIND.FIELD=VALUE with KIND one of rewardedVideo, interstitial, "
                "videoNetwork, banner, native");
     return false;
   }

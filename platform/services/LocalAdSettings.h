@@ -50,7 +50,8 @@ class LocalAdSettings {
   static bool Override(const std::string& assignment);
   static void ClearOverrides();
   // Applies one field from JSON onto a kind (unknown fields are logged).
-  static void Apply(AdKindSettings& kind, const std::string& field, const Json& value, const std::string& where);
+  static void Apply(AdKindSettings& kind, const std::string& field, const Json& value,
+                    const std::string& where);
   AdKindSettings* Kind(const std::string& name);
   // The creative for the n-th ad shown (they take turns).
   const AdCreative& CreativeFor(int n) const;

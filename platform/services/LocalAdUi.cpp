@@ -58,8 +58,8 @@ Text* AddText(GameObject* go, const std::string& text, float size, Color color) 
   return t;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 size,
-                   Vec2 offset, Color color, std::function<void()> onClick, Text** label) {
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 anchor,
+                   Vec2 size, Vec2 offset, Color color, std::function<void()> onClick, Text** label) {
   GameObject* go = MakeBox(parent, name, anchor, size, offset);
   AddImage(go, {}, color);
   Button* b = go->AddComponent<Button>();

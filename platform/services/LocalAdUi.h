@@ -29,8 +29,9 @@ GameObject* MakeBox(GameObject* parent, const std::string& name, Vec2 anchor, Ve
 Image* AddImage(GameObject* go, const SpriteRef& sprite, Color color = Color::White(), bool blocks = true);
 Text* AddText(GameObject* go, const std::string& text, float size, Color color = Color::White());
 // A pressable pill with a label; `label` (optional) receives the label's text.
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 size,
-                   Vec2 offset, Color color, std::function<void()> onClick, Text** label = nullptr);
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 anchor,
+                   Vec2 size, Vec2 offset, Color color, std::function<void()> onClick,
+                   Text** label = nullptr);
 
 }  // namespace adui
 }  // namespace vp

@@ -34,8 +34,10 @@ LocalInAppStore::LocalInAppStore() {
     if (j.is_discarded() || !j.is_object()) {
       Log::Error("Config/LocalStore: not a JSON object; the local store keeps its defaults");
     } else {
-      if (j.contains("outcome") && j["outcome"].is_string()) Apply("outcome", j["outcome"].get<std::string>());
-      if (j.contains("seconds") && j["seconds"].is_number()) seconds = std::max(0.0, j["seconds"].get<double>());
+      if (j.contains("outcome") && j["outcome"].is_string())
+        Apply("outcome", j["outcome"].get<std::string>());
+      if (j.contains("seconds") && j["seconds"].is_number())
+        seconds = std::max(0.0, j["seconds"].get<double>());
       if (j.contains("ready") && j["ready"].is_boolean()) ready = j["ready"].get<bool>();
       for (const char* key : {"prices", "titles"})
         if (j.contains(key) && j[key].is_object())
@@ -127,7 +129,8 @@ bool LocalInAppStore::HasReceipt(const std::string& productId) const {
 std::vector<std::string> LocalInAppStore::OwnedProducts() const {
   std::vector<std::string> out;
   for (const Receipt& r : receipts_.receipts)
-    if (!r.consumable && std::find(out.begin(), out.end(), r.productId) == out.end()) out.push_back(r.productId);
+    if (!r.consumable && std::find(out.begin(), out.end(), r.productId) == out.end())
+      out.push_back(r.productId);
   return out;
 }
 
@@ -195,7 +198,8 @@ void LocalInAppStore::RestoreTransactions(std::function<void(bool)> done) {
   std::string names;
   for (const std::string& id : owned) names += (names.empty() ? "" : ", ") + Title(id);
   req.item = owned.empty() ? "No purchases to restore" : names;
-  req.detail = std::to_string(owned.size()) + (owned.size() == 1 ? " item" : " items") + " \xC2\xB7 nothing is charged";
+  req.detail = std::to_string(owned.size()) + (owned.size() == 1 ? " item" : " items") +
+               " \xC2\xB7 nothing is charged";
   req.confirm = "Restore";
   req.autoAnswer = outcome;
   req.autoSeconds = seconds;

@@ -8,7 +8,8 @@
 
 namespace vp {
 
-LocalRewardedVideo::LocalRewardedVideo() : rng_(static_cast<std::mt19937::result_type>(Random::seed() ^ 0x5eed01u)) {
+LocalRewardedVideo::LocalRewardedVideo()
+    : rng_(static_cast<std::mt19937::result_type>(Random::seed() ^ 0x5eed01u)) {
   all_ = LocalAdSettings::Load();
   settings = all_.rewardedVideo;
   seconds = settings.seconds;
@@ -65,8 +66,8 @@ bool LocalRewardedVideo::ShowVideo(VideoEvents events) {
 void LocalRewardedVideo::Update() {
   overlay_.Update();
   if (state_ != State::Loading || Time::realtimeSinceStartup() < readyAt_) return;
-  const bool found = settings.error.empty() && fill &&
-                     std::uniform_real_distribution<double>(0, 1)(rng_) < settings.fill;
+  const bool found =
+      settings.error.empty() && fill && std::uniform_real_distribution<double>(0, 1)(rng_) < settings.fill;
   if (found) {
     state_ = State::Loaded;
     if (loadEvents_.loaded) loadEvents_.loaded();

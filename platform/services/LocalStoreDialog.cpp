@@ -32,12 +32,14 @@ void LocalStoreDialog::Open(Request request, std::function<std::string(PurchaseO
   adui::AddImage(sheet, {}, kSheet);
   GameObject* bar = adui::MakeBox(sheet, "Bar", {0.5f, 1}, {1100, 110}, {0, -55});
   adui::AddImage(bar, {}, kBar, false);
-  adui::AddText(adui::MakeBox(bar, "Title", {0.5f, 0.5f}, {1040, 100}), "Test Store \xC2\xB7 " + request_.title, 48);
+  adui::AddText(adui::MakeBox(bar, "Title", {0.5f, 0.5f}, {1040, 100}),
+                "Test Store \xC2\xB7 " + request_.title, 48);
   adui::AddText(adui::MakeBox(sheet, "Item", {0.5f, 0.5f}, {1000, 110}, {0, 120}), request_.item, 60, kInk)
       ->outlineWidth = 0;
   adui::AddText(adui::MakeBox(sheet, "Detail", {0.5f, 0.5f}, {1000, 90}, {0, 20}), request_.detail, 48, kInk)
       ->outlineWidth = 0;
-  Text* result = adui::AddText(adui::MakeBox(sheet, "Result", {0.5f, 0.5f}, {1000, 90}, {0, -170}), "", 52, kInk);
+  Text* result =
+      adui::AddText(adui::MakeBox(sheet, "Result", {0.5f, 0.5f}, {1000, 90}, {0, -170}), "", 52, kInk);
   result->outlineWidth = 0;
   result_ = result;
   GameObject* buttons = adui::MakeBox(sheet, "Buttons", {0.5f, 0.5f}, {1100, 200}, {0, -170});
@@ -63,7 +65,8 @@ void LocalStoreDialog::Answer(PurchaseOutcome outcome) {
 void LocalStoreDialog::Update() {
   if (!open_) return;
   const double now = Time::realtimeSinceStartup();
-  if (!answered_ && request_.autoAnswer && now - openedAt_ >= request_.autoSeconds) Answer(*request_.autoAnswer);
+  if (!answered_ && request_.autoAnswer && now - openedAt_ >= request_.autoSeconds)
+    Answer(*request_.autoAnswer);
   if (answered_ && now - answeredAt_ >= request_.resultSeconds) {
     open_ = false;
     Destroy();

@@ -32,7 +32,7 @@ bool LocalVideoAdNetwork::Show(std::function<void(ShowResult)> result) {
   hooks.closed = [this, result](LocalAdOverlay::End end) {
     const ShowResult r = end == LocalAdOverlay::End::Finished  ? ShowResult::Finished
                          : end == LocalAdOverlay::End::Skipped ? ShowResult::Skipped
-                                                                : ShowResult::Failed;
+                                                               : ShowResult::Failed;
     Trace::Event("ad", {{"kind", "videoNetwork"},
                         {"result", r == ShowResult::Finished  ? "Finished"
                                    : r == ShowResult::Skipped ? "Skipped"

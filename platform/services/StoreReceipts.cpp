@@ -38,10 +38,11 @@ StoreReceipts StoreReceipts::Load() {
     Log::Error("store receipts ", file.string(), " are unreadable; set aside as ", aside.string());
     return r;
   }
-  if (auto n = j->find("next"); n != j->end() && n->is_number_integer()) r.nextNumber = std::max(1L, n->get<long>());
+  if (auto n = j->find("next"); n != j->end() && n->is_number_integer())
+    r.nextNumber = std::max(1L, n->get<long>());
   for (const Json& e : (*j)["receipts"]) {
-    if (!e.is_object() || !e.contains("transaction") || !e["transaction"].is_string() || !e.contains("product") ||
-        !e["product"].is_string()) {
+    if (!e.is_object() || !e.contains("transaction") || !e["transaction"].is_string() ||
+        !e.contains("product") || !e["product"].is_string()) {
       Log::Error("store receipts: an entry without transaction or product is skipped");
       continue;
     }

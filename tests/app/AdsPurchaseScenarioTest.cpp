@@ -27,7 +27,8 @@ std::vector<Json> Trace(const fs::path& file) {
   return lines;
 }
 
-int Count(const std::vector<Json>& trace, const std::string& event, const std::string& key, const Json& value) {
+int Count(const std::vector<Json>& trace, const std::string& event, const std::string& key,
+          const Json& value) {
   int n = 0;
   for (const Json& j : trace)
     if (j.value("event", "") == event && j.contains(key) && j[key] == value) ++n;

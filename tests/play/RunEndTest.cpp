@@ -178,6 +178,7 @@ TEST_F(RunEnd, AVideoThatPaysRevivesOneThatFailsLeavesTheOfferRunning) {
   auto* video = engine().System<vp::LocalRewardedVideo>();
   video->seconds = 2;
   engine().System<vp::LocalVideoAdNetwork>()->settings.fill = 0;  // every video from the main network
+  StepSeconds(1);                                                 // the first one has loaded
   for (bool pays : {false, true}) {
     video->pays = pays;
     BoxSaveMe* box = Die();

@@ -2,14 +2,14 @@
 // finished, skipped or failed video pays on each network, remove-ads, and the interstitial gate.
 #include <gtest/gtest.h>
 
+#include "menus/UIButton.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/store/PrefStore.h"
-#include "menus/UIButton.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFinder.h"
 #include "platform/ui/UISystem.h"
 #include "play/BoxSaveMe.h"
@@ -61,7 +61,9 @@ TEST_F(AdMobManagerTest, EachRewardKindPaysAndTellsItsScreen) {
          PageMenu::Instance->OpenPopup(PageMenu::Instance->Popup_Dailyreward);
          PageMenu::Instance->Popup_Dailyreward->GetComponent<PopupDailyReward>()->ActionShowGift();
        },
-       [](AdMobManagerTest&, int before) { EXPECT_EQ(Modules::totalCoin, before + 2 * 50) << "day 1: 50 bananas, twice"; }},
+       [](AdMobManagerTest&, int before) {
+         EXPECT_EQ(Modules::totalCoin, before + 2 * 50) << "day 1: 50 bananas, twice";
+       }},
       {"Reborn revives the monkey", type_RewardAds::Reborn, true,
        [](AdMobManagerTest& t) {
          t.page->ShowSaveLevel();
@@ -253,7 +255,8 @@ TEST_F(AdMobManagerTest, AnOverlayCoversTheGameUntilItCloses) {
 TEST_F(AdMobManagerTest, ARecordedVideoIsPaidOnceAfterARestart) {
   Menu();
   const int before = Modules::totalCoin;
-  vp::PrefStore::Get().SetInt("AdVideoRewardsRecorded", vp::PrefStore::Get().GetInt("AdVideoRewardsPaid", 0) + 1);
+  vp::PrefStore::Get().SetInt("AdVideoRewardsRecorded",
+                              vp::PrefStore::Get().GetInt("AdVideoRewardsPaid", 0) + 1);
   ASSERT_TRUE(vp::PrefStore::Get().Save());
   for (int launch = 0; launch < 2; ++launch) {
     engine_.reset();

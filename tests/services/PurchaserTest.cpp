@@ -25,8 +25,8 @@ struct Balances {
             Modules::total2XBanana(),
             Modules::totalProtect(),
             Modules::totalReborn(),
-            {Modules::luckyCharm, Modules::goldenBanana, Modules::removeAds, Modules::megaSale, Modules::waterBounce,
-             Modules::airBounce},
+            {Modules::luckyCharm, Modules::goldenBanana, Modules::removeAds, Modules::megaSale,
+             Modules::waterBounce, Modules::airBounce},
             Modules::firstRecharge};
   }
   static Balances Disk() {
@@ -52,8 +52,8 @@ class PurchaserTest : public AdsFixture {
     engine().Step(kFrame);
   }
   static void ResetFlags() {
-    Modules::luckyCharm = Modules::goldenBanana = Modules::removeAds = Modules::megaSale = Modules::waterBounce =
-        Modules::airBounce = Modules::firstRecharge = false;
+    Modules::luckyCharm = Modules::goldenBanana = Modules::removeAds = Modules::megaSale =
+        Modules::waterBounce = Modules::airBounce = Modules::firstRecharge = false;
   }
   vp::LocalInAppStore* store() { return engine().System<vp::LocalInAppStore>(); }
   // A new launch on the same data folder.
@@ -209,8 +209,8 @@ TEST_F(PurchaserTest, ThePlayerAnswersTheStoreDialog) {
 // A reinstall keeps only the store's receipts: the specials come back through the restore
 // dialog, the packs (consumed) do not, and a second launch does not ask again.
 TEST_F(PurchaserTest, ARestoreAfterAReinstallGrantsThePermanentPacksOnly) {
-  for (const char* id : {IAP_PRODUCT::BUY_1_RemoveAds, IAP_PRODUCT::BUY_10_GoldenBanana, IAP_PRODUCT::BUY_1_MiniPack,
-                         IAP_PRODUCT::BUY_50_HugePack})
+  for (const char* id : {IAP_PRODUCT::BUY_1_RemoveAds, IAP_PRODUCT::BUY_10_GoldenBanana,
+                         IAP_PRODUCT::BUY_1_MiniPack, IAP_PRODUCT::BUY_50_HugePack})
     ASSERT_TRUE(Buy(id).granted) << id;
   const std::string receipts = vp::ReadFile(vp::StoreReceipts::File()).value_or("");
   ASSERT_FALSE(receipts.empty());
@@ -263,7 +263,10 @@ TEST(PurchaserPrice, ReadsTheNumberOfALocalisedPrice) {
     double value;
   };
   for (const Row& r : {Row{"$4.99", 4.99}, Row{"4,99 \xE2\x82\xAC", 4.99}, Row{"US$ 19.99", 19.99},
-                       Row{"\xC2\xA5" "120", 120}, Row{"", 0}, Row{"free", 0}})
+                       Row{"\xC2\xA5"
+                           "120",
+                           120},
+                       Row{"", 0}, Row{"free", 0}})
     EXPECT_DOUBLE_EQ(Purchaser::PriceNumber(r.text), r.value) << r.text;
 }
 

@@ -13,18 +13,19 @@ SCENE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Scenes", 
 
 
 def panel():
+    # Below the end forms (their lowest buttons end about 160 units above the bottom edge).
     kids = [
-        obj("Image", [rt((0, 0.5), (120, 0), (200, 150)), image(preserveAspect=True)], oid="NativeAdmod_Image"),
-        obj("Icon", [rt((0, 1), (262, -44), (64, 64)), image(preserveAspect=True)], oid="NativeAdmod_Icon"),
-        obj("Headline", [rt((0, 1), (470, -44), (330, 60)), text("", 34, "MiddleLeft", PT, 0)],
+        obj("Image", [rt((0, 0.5), (110, 0), (180, 120)), image(preserveAspect=True)], oid="NativeAdmod_Image"),
+        obj("Icon", [rt((0, 0.5), (250, 0), (72, 72)), image(preserveAspect=True)], oid="NativeAdmod_Icon"),
+        obj("Headline", [rt((0, 0.5), (425, 0), (250, 60)), text("", 34, "MiddleLeft", PT, 0)],
             oid="NativeAdmod_Headline"),
-        obj("Action", [rt((0, 0), (420, 48), (260, 66)), image(color="#3F9A3A", ray=True)],
+        obj("Action", [rt((1, 0.5), (-130, 0), (220, 70)), image(color="#3F9A3A", ray=True)],
             [obj("Label", [rt(stretch=True), text("", 30, "MiddleCenter", "#FFF8E7", 2)], oid="NativeAdmod_Action")]),
-        obj("Logo", [rt((1, 1), (-22, -22), (32, 32)), image(preserveAspect=True, ray=True)], oid="NativeAdmod_Logo"),
-        obj("Badge", [rt((0, 1), (36, -22), (56, 30)), image(color="#FFD54F")],
+        obj("Logo", [rt((1, 1), (-18, -18), (28, 28)), image(preserveAspect=True, ray=True)], oid="NativeAdmod_Logo"),
+        obj("Badge", [rt((0, 1), (30, -18), (52, 28)), image(color="#FFD54F")],
             [obj("Label", [rt(stretch=True), text("Ad", 22, "MiddleCenter", PT, 0)])]),
     ]
-    comps = [rt((1, 0), (-330, 120), (620, 190)), image("menu/card", ray=True),
+    comps = [rt((0.5, 0), (0, 78), (820, 140)), image("menu/card", ray=True),
              {"type": "AdModBanner", "ImageTextures": "@NativeAdmod_Image", "LogoTexture": "@NativeAdmod_Logo",
               "IconTexture": "@NativeAdmod_Icon", "ActionText": "@NativeAdmod_Action",
               "HeadlineText": "@NativeAdmod_Headline"}]
