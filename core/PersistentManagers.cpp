@@ -9,6 +9,7 @@
 #include "services/ButOpenNativeAd.h"
 #include "services/FacebookController.h"
 #include "services/FirebaseManager.h"
+#include "services/ProductButton.h"
 #include "services/Purchaser.h"
 #include "services/TopScorePanel.h"
 
@@ -32,5 +33,6 @@ void RegisterCoreComponents() {
   vp::ComponentRegistry::Register<TopScorePanel>("TopScorePanel");
   vp::ComponentRegistry::Register<AdModBanner>("AdModBanner");
   vp::ComponentRegistry::Register<ButOpenNativeAd>("ButOpenNativeAd");
+  vp::ComponentRegistry::Register<ProductButton>("ProductButton");
   vp::ComponentRegistry::Register<LabelLanguages>("LabelLanguages");
 }

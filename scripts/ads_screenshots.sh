@@ -25,9 +25,9 @@ screens=(
   "store_buy|3.0||0.5 click Popup_DailyrewardOk;1.0 click btnShop;1.6 click btnSpecial;2.2 click popup_Special/contentShopSpecial/RemoveAds/btnBuy"
   "store_done|3.4||0.5 click Popup_DailyrewardOk;1.0 click btnShop;1.6 click btnSpecial;2.2 click popup_Special/contentShopSpecial/RemoveAds/btnBuy;3.0 click BtnStoreConfirm"
   "store_pack|3.0||0.5 click Popup_DailyrewardOk;1.0 click btnShop;1.6 click btnPack;2.2 click popup_Pack/Huge/btnBuy"
-  "store_declined|3.3|--store outcome=fail --store seconds=1.5|0.5 click Popup_DailyrewardOk;1.0 click btnShop;1.6 click btnPack;2.2 click popup_Pack/Mini/btnBuy"
-  "native_panel|10.4|--level 1 --bot --seed 2 --seconds 3 --ads interstitial.fill=0|"
-  "interstitial_after_run|10.4|--level 1 --bot --seed 2 --seconds 3|"
+  "store_declined|4.0|--store outcome=fail --store seconds=1.5|0.5 click Popup_DailyrewardOk;1.0 click btnShop;1.6 click btnPack;2.2 click popup_Pack/Mini/btnBuy"
+  "native_panel|11.0|--level 1 --bot --seed 2 --seconds 3 --ads interstitial.fill=0|"
+  "interstitial_after_run|10.8|--level 1 --bot --seed 2 --seconds 3|"
 )
 shots=()
 for entry in "${screens[@]}"; do

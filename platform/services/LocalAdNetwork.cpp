@@ -167,7 +167,7 @@ void LocalAdNetwork::Update() {
       if (n.failed) n.failed(why);
       continue;
     }
-    const AdCreative& c = settings.CreativeFor(shownCount_++);
+    const AdCreative& c = settings.CreativeFor(nativeCount_++);
     auto ad = std::make_shared<NativeAd>();
     ad->headline = c.headline;
     ad->callToAction = c.callToAction;

@@ -72,7 +72,7 @@ class LocalAdNetwork : public EngineSystem, public AdNetwork {
   Handle<GameObject> bannerView_;
   std::vector<NativeLoad> natives_;
   std::mt19937 rng_;
-  int shownCount_ = 0;
+  int shownCount_ = 0, nativeCount_ = 1;
   int interRequests_ = 0, interShown_ = 0, bannerRequests_ = 0, nativeRequests_ = 0;
 };
 

@@ -83,7 +83,7 @@ void LocalAdOverlay::Update() {
     endedAt_ = t;
   }
   if (failed_) {
-    if (Text* c = countdown_.Get()) c->text = "This video could not be played";
+    if (Text* c = countdown_.Get()) c->text = "The video could not play";
     if (t - endedAt_ >= 1) Finish(End::Failed);
     return;
   }

@@ -177,6 +177,7 @@ TEST_F(RunEnd, AVideoThatPaysRevivesOneThatFailsLeavesTheOfferRunning) {
   Load(1);
   auto* video = engine().System<vp::LocalRewardedVideo>();
   video->seconds = 2;
+  video->settings.latency = 0;                                    // the next video loads at once
   engine().System<vp::LocalVideoAdNetwork>()->settings.fill = 0;  // every video from the main network
   StepSeconds(1);                                                 // the first one has loaded
   for (bool pays : {false, true}) {

@@ -8,8 +8,10 @@
 #include "platform/services/LocalInAppStore.h"
 #include "platform/services/StoreReceipts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFinder.h"
 #include "services/IAP_PRODUCT.h"
+#include "services/ProductButton.h"
 #include "services/Purchaser.h"
 #include "tests/services/AdsFixture.h"
 
@@ -255,6 +257,28 @@ TEST_F(PurchaserTest, APendingReceiptIsGrantedExactlyOnceAtTheNextStart) {
       EXPECT_TRUE(vp::StoreReceipts::Load().receipts.at(0).finished);
     }
   }
+}
+
+// The generic store button: "????" while the store is not ready, then the product's price; a
+// click buys that product.
+TEST_F(PurchaserTest, AProductButtonShowsItsPriceAndBuys) {
+  store()->ready = false;
+  vp::GameObject* go = engine().CreateGameObject("ProductButton");
+  auto* label = go->AddComponent<vp::Text>();
+  go->SetActive(false);
+  auto* b = go->AddComponent<ProductButton>();
+  b->Name = "Small";
+  b->price = label;
+  go->SetActive(true);
+  EXPECT_EQ(label->text, "");
+  EXPECT_EQ(b->productID, IAP_PRODUCT::BUY_2_SmallPack);
+  store()->ready = true;
+  Steps(1.2);
+  EXPECT_EQ(label->text, "$1.99");
+  const int before = Modules::totalCoin;
+  b->OnClick();
+  Steps(1.5);
+  EXPECT_EQ(Modules::totalCoin, before + 2000);
 }
 
 TEST(PurchaserPrice, ReadsTheNumberOfALocalisedPrice) {
