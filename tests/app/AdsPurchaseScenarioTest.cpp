@@ -88,4 +88,38 @@ TEST(AdsPurchaseScenarioTest, AWatchedVideoAndRemoveAdsAreKeptAndStopTheIntersti
   fs::remove_all(work);
 }
 
+// The command line decides how the local videos end: skipped on both networks pays nothing, a
+// failed showing of the second network pays, a finished one of the main network pays.
+TEST(AdsPurchaseScenarioTest, TheAdFlagsMakeAVideoSkipFailOrFinish) {
+  struct Row {
+    std::vector<std::string> flags;
+    int bananas;
+  };
+  const fs::path work = fs::temp_directory_path() / ("vp-ads-flags-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  int n = 0;
+  for (const Row& row :
+       {Row{{"--ads", "rewardedVideo.outcome=skip", "--ads", "videoNetwork.outcome=skip"}, 0},
+        Row{{"--ads", "rewardedVideo.fill=0", "--ads", "videoNetwork.outcome=fail"}, 200},
+        Row{{"--ads", "videoNetwork.fill=0"}, 200}}) {
+    SCOPED_TRACE(row.flags.back());
+    const fs::path dir = work / ("data" + std::to_string(++n));
+    fs::create_directories(dir);
+    const fs::path save = work / "save.json";
+    std::ofstream(save) << R"({"format": 1, "keys": {"Tutorialfirstime": "true"}})";
+    ASSERT_EQ(GameRun::Import(dir, save).exitCode, 0);
+    GameRun::Options o;
+    o.dataDir = dir;
+    o.script = "0.5 click Popup_DailyrewardOk\n1.5 click btnWatchAds\n";
+    o.args = {"--seed", "1", "--seconds", "10"};
+    o.args.insert(o.args.end(), row.flags.begin(), row.flags.end());
+    GameRun::Result r = GameRun::Play(o);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(r.report["input_errors"], Json::array());
+    ASSERT_TRUE(r.save.is_object()) << r.log;
+    EXPECT_EQ(r.save["keys"]["TotalCoin"], row.bananas);
+  }
+  fs::remove_all(work);
+}
+
 }  // namespace
