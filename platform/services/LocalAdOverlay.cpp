@@ -61,7 +61,7 @@ void LocalAdOverlay::Open(const std::string& title, bool rewarded, const AdCreat
                    });
   GameObject* badge = adui::MakeBox(shade, "Badge", {0, 1}, {520, 90}, {300, -70});
   adui::AddImage(badge, {}, kBadge, false);
-  adui::AddText(badge, title + " \xC2\xB7 Ad", 44, kInk)->outlineWidth = 0;
+  adui::AddText(badge, title, 44, kInk)->outlineWidth = 0;
   GameObject* count = adui::MakeBox(shade, "Countdown", {0.5f, 1}, {760, 90}, {0, -70});
   countdown_ = adui::AddText(count, "", 48);
   Text* label = nullptr;

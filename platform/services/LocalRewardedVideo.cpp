@@ -59,7 +59,7 @@ bool LocalRewardedVideo::ShowVideo(VideoEvents events) {
   };
   Trace::Event("ad", {{"kind", "rewarded"}, {"shown", true}});
   if (events.opening) events.opening();
-  overlay_.Open("Rewarded video", true, all_.CreativeFor(shown_ - 1), s, std::move(hooks));
+  overlay_.Open("Rewarded ad", true, all_.CreativeFor(shown_ - 1), s, std::move(hooks));
   return true;
 }
 

@@ -41,7 +41,7 @@ bool LocalVideoAdNetwork::Show(std::function<void(ShowResult)> result) {
     if (result) result(r);
   };
   Trace::Event("ad", {{"kind", "videoNetwork"}, {"shown", true}});
-  overlay_.Open("Video", true, all_.CreativeFor(shown_), settings, std::move(hooks));
+  overlay_.Open("Video ad", true, all_.CreativeFor(shown_), settings, std::move(hooks));
   return true;
 }
 
