@@ -49,6 +49,12 @@ Saved progress (these run instead of the game):
                         dated backups beside them); with --export-save too, the import runs
                         first
   --offline             behave as if there were no network
+  --ads KIND.FIELD=V    change one setting of the local ad networks for this run (KIND:
+                        rewardedVideo, interstitial, videoNetwork, banner, native; FIELD:
+                        fill, latency, error, seconds, skipAfter, autoClose, outcome =
+                        watch|skip|fail), e.g. --ads rewardedVideo.outcome=skip
+  --store FIELD=V       change the local test store for this run: outcome=ask|confirm|
+                        cancel|fail (ask waits for a tap on the dialog), seconds, ready
   --lang CODE           system language to report (en, vi)
   --size WxH            window size (default 1280x720)
   --fullscreen          start fullscreen (F11 or Alt+Enter toggles)
@@ -167,6 +173,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+    } else if (a == "--ads") {
+      if (!value(v)) return std::nullopt;
+      o.ads.push_back(v);
+    } else if (a == "--store") {
+      if (!value(v)) return std::nullopt;
+      o.store.push_back(v);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--scene") {

@@ -35,6 +35,8 @@ struct AppOptions {
   std::string lang;
   bool help = false;
   bool quiet = false;
+  std::vector<std::string> ads;    // --ads KIND.FIELD=VALUE, in order
+  std::vector<std::string> store;  // --store FIELD=VALUE, in order
 };
 
 // Parses argv; on an error returns nullopt and sets `error`.

@@ -23,6 +23,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/LocalAdSettings.h"
+#include "platform/services/LocalInAppStore.h"
 #include "platform/ui/UISystem.h"
 #include "play/RunLauncher.h"
 
@@ -68,6 +70,8 @@ int RunApp(const AppOptions& o) {
   }
   if (!o.lang.empty()) Application::SetSystemLanguage(o.lang);
   if (o.offline) Application::SetInternetReachable(false);
+  for (const std::string& a : o.ads) LocalAdSettings::Override(a);
+  for (const std::string& s : o.store) LocalInAppStore::Override(s);
   if (!o.trace.empty() && !Trace::Open(o.trace)) return 2;
 
   EngineConfig cfg;

@@ -4,8 +4,13 @@
 #include "core/LabelLanguages.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "services/AdMobManager.h"
+#include "services/AdModBanner.h"
+#include "services/ButOpenNativeAd.h"
 #include "services/FacebookController.h"
 #include "services/FirebaseManager.h"
+#include "services/ProductButton.h"
+#include "services/Purchaser.h"
 #include "services/TopScorePanel.h"
 
 DataManager* InstallPersistentManagers() {
@@ -15,7 +20,10 @@ DataManager* InstallPersistentManagers() {
   engine.DontDestroyOnLoad(go);
   go->AddComponent<FirebaseManager>();
   go->AddComponent<FacebookController>();
-  return go->AddComponent<DataManager>();
+  DataManager* dm = go->AddComponent<DataManager>();
+  go->AddComponent<AdMobManager>();
+  go->AddComponent<Purchaser>();
+  return dm;
 }
 
 void RegisterCoreComponents() {
@@ -23,5 +31,8 @@ void RegisterCoreComponents() {
   vp::ComponentRegistry::Register<FirebaseManager>("FirebaseManager");
   vp::ComponentRegistry::Register<FacebookController>("FacebookController");
   vp::ComponentRegistry::Register<TopScorePanel>("TopScorePanel");
+  vp::ComponentRegistry::Register<AdModBanner>("AdModBanner");
+  vp::ComponentRegistry::Register<ButOpenNativeAd>("ButOpenNativeAd");
+  vp::ComponentRegistry::Register<ProductButton>("ProductButton");
   vp::ComponentRegistry::Register<LabelLanguages>("LabelLanguages");
 }

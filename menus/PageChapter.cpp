@@ -27,7 +27,6 @@
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/services/RewardedVideo.h"
 #include "platform/store/PrefStore.h"
 #include "platform/tween/ClipAnimator.h"
 #include "platform/ui/Button.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -130,7 +130,9 @@ void PageChapter::Update() {
   // The bird's watch button shows whether a video is ready.
   if (UIButton* b = btnBirdWatch.Get())
     if (auto* img = b->GetComponent<vp::Image>()) {
-      const std::string& want = vp::RewardedVideo::Get().IsLoaded() ? sprWatchReady : sprWatchNotReady;
+      const std::string& want = AdMobManager::Instance && AdMobManager::Instance->VideoAdLoaded()
+                                    ? sprWatchReady
+                                    : sprWatchNotReady;
       if (!want.empty() && img->sprite.name() != want) img->sprite = vp::SpriteRef(want);
     }
   // I / controller Y on a focused level: what the level asks for, without starting it.
@@ -271,43 +273,16 @@ void PageChapter::ButLevelClick(int level) {
 }
 
 void PageChapter::ShowAds() {
-  vp::RewardedVideo& video = vp::RewardedVideo::Get();
-  if (!video.IsLoaded()) {
-    // The network fetches its next video on its own; the button shows when one is ready.
-    vp::Log::Info("no rewarded video ready");
+  SoundController::PlayFX("click");
+  AdMobManager* ads = AdMobManager::Instance;
+  if (!ads) return;
+  if (!ads->VideoAdLoaded()) {
+    ads->loadRewardVideo();
     return;
   }
   Modules::typeRewardVideo = type_RewardAds::Goldx200;
-  vp::Handle<PageChapter> self(this);
-  const bool shown = video.Show([self](bool rewarded) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    Modules::pauseTimeSave = false;
-    if (rewarded) PayVideoReward();
-    if (PageChapter* page = self.Get()) page->UpdateItems();
-  });
-  if (!shown) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    return;
-  }
+  ads->showRewardVideo();
   Modules::pauseTimeSave = true;
-  SoundController::PlayFX("click");
-}
-
-bool PageChapter::PayVideoReward() {
-  Modules::totalCoin += kVideoBananas;
-  SaveLoadData::Batch batch;
-  SaveLoad::SaveTotalCoin();
-  if (!vp::PrefStore::Get().Save()) {
-    vp::Log::Error("video reward of ", kVideoBananas,
-                   " bananas not given: the saved state could not be written");
-    Modules::totalCoin -= kVideoBananas;
-    SaveLoad::SaveTotalCoin();
-    return false;
-  }
-  vp::Trace::Event("reward",
-                   {{"kind", "Goldx200"}, {"bananas", kVideoBananas}, {"balance", Modules::totalCoin}});
-  FirebaseManager::LogEventEarnBanana("Reward_Ads");
-  return true;
 }
 
 void PageChapter::CloseRatePopup() {

@@ -34,7 +34,6 @@ class PageChapter : public vp::Component {
   std::string rateLinkPrefix = "https://play.google.com/store/apps/details?id=";
   // The bird's watch button with a video ready and without one.
   std::string sprWatchReady, sprWatchNotReady;
-  static constexpr int kVideoBananas = 200;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;
@@ -50,8 +49,8 @@ class PageChapter : public vp::Component {
   void Level_Select(int lv);
   void ButLevelClick(int level);
   void ShowAds();
-  // A watched video's 200 bananas, in one commit; false (nothing given) when it is refused.
-  static bool PayVideoReward();
+  // The balance and the owned counts, after anything that pays.
+  void UpdateItems();
   void CloseRatePopup();
   void ActionGoRate();
 
@@ -64,7 +63,6 @@ class PageChapter : public vp::Component {
  private:
   void UpdateListLevel();
   void UpdatePageSelectIcon();
-  void UpdateItems();
   void ShowStandIn();
   int levelSelect_ = 1;
   int pageSelect_ = 1;

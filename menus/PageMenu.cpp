@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 #include "shop/Spin.h"
 
@@ -101,8 +102,13 @@ void PageMenu::Start() {
   popupButton(btnShowPopupFirstRechrage, Popup_FirstRecharge, false);
   popupButton(btnDailyreward, Popup_Dailyreward, false);
   popupButton(btnLuckySpin, Popup_LuckySpin, false);
-  // No ad network, store or invitation service yet: their buttons open their stand-ins.
-  popupButton(btnWatchAds, Popup_WatchVideo, false);
+  // No invitation or game service yet: their buttons open their stand-ins.
+  if (UIButton* b = btnWatchAds.Get())
+    b->SetUpEvent([] {
+      SoundController::PlayFX("click");
+      Modules::typeRewardVideo = type_RewardAds::Goldx200;
+      if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
+    });
   popupButton(btnInvite, Popup_Invite, false);
   popupButton(btnAchivementGoogleSevice, Popup_Services, false);
   popupButton(btnLeaderbroad, Popup_Leaderboard, false);

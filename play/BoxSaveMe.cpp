@@ -22,6 +22,7 @@
 #include "play/LocalText.h"
 #include "play/PagePlay.h"
 #include "run/PlayerController.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -140,22 +141,9 @@ void BoxSaveMe::ButRebornClick() {
 
 void BoxSaveMe::ButWatchAdsClick() {
   if (over_) return;
+  // The ad manager holds the countdown while the video plays and revives when it pays.
   Modules::typeRewardVideo = type_RewardAds::Reborn;
-  vp::Handle<BoxSaveMe> self(this);
-  bool shown = vp::RewardedVideo::Get().Show([self](bool rewarded) {
-    Modules::pauseTimeSave = false;
-    Modules::typeRewardVideo = type_RewardAds::None;
-    BoxSaveMe* box = self.Get();
-    if (!rewarded || !box || box->over_ || !box->gameObject()->activeInHierarchy()) return;
-    box->Revived();
-  });
-  if (!shown) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    vp::Log::Info("no rewarded video ready");
-    return;
-  }
-  // The countdown holds while the video plays.
-  Modules::pauseTimeSave = true;
+  if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
 }
 
 void BoxSaveMe::ButExitClick() {

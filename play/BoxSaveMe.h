@@ -34,6 +34,8 @@ class BoxSaveMe : public vp::Component {
   void ButRebornClick();
   void ButWatchAdsClick();
   void ButExitClick();
+  // Closes the offer and brings the monkey back (a paid revive).
+  void Revived();
 
   float countTime() const { return countTime_; }
   bool counting() const { return playTimeCool_; }
@@ -41,7 +43,6 @@ class BoxSaveMe : public vp::Component {
  private:
   void Tick(float realDelta);
   void ShowMessage(const std::string& key);
-  void Revived();
 
   float countTime_ = 0;
   bool playTimeCool_ = false;

@@ -28,6 +28,8 @@
 #include "play/RunExit.h"
 #include "play/StarCheck.h"
 #include "run/PlayerController.h"
+#include "services/AdMobManager.h"
+#include "services/AdModBanner.h"
 #include "services/FirebaseManager.h"
 #include "tutorial/MissionEndGame.h"
 #include "tutorial/PopupUnlockNewObject.h"
@@ -72,6 +74,7 @@ void PagePlay::Awake() {
   Listen("Replay", [](const vp::MessageArg&) { RunExit::Replay(); });
   Listen("ToMenu", [](const vp::MessageArg&) { RunExit::ToMenu(); });
   if (TutorialSence) return;
+  if (AdMobManager::Instance) AdMobManager::Instance->ObjectNative = bannerNative;
   SetupProgressBar();
 }
 
@@ -228,11 +231,12 @@ void PagePlay::OnApplicationFocus(bool) {
 }
 
 void PagePlay::ShowVideoAds() {
-  // The ad manager joins with its own issue; until then the request is only traced.
-  if (DataManager::Instance && DataManager::Instance->showInterstitial)
-    DataManager::Instance->showInterstitial();
+  AdMobManager* ads = AdMobManager::Instance;
+  if (!ads) return;
+  if (ads->VideoAdLoaded())
+    ads->showInterstitial();
   else
-    vp::Trace::Event("ad_request", {{"kind", "interstitial"}});
+    ads->loadInterstitial();
 }
 
 void PagePlay::ShowSaveLevel() {
@@ -302,6 +306,7 @@ void PagePlay::ShowCompleteLevel() {
   vp::Time::SetTimeScale(0);
   phase_ = RunPhase::LevelEnd;
   OpenBox(formCompleteLevel, "FormLevelComplete");
+  if (AdMobManager::Instance) AdMobManager::Instance->RequestNativeAd();
   if (auto* f = formCompleteLevel ? formCompleteLevel->GetComponent<FormLevelComplete>() : nullptr)
     f->CallStart();
   FirebaseManager::LevelEnd(Modules::levelRun, "Level_Victory_");
@@ -312,6 +317,7 @@ void PagePlay::ShowFailedLevel() {
   PlayEndSound(false);
   vp::Time::SetTimeScale(0);
   OpenBox(formFailedLevel, "FormLevelFailed");
+  if (AdMobManager::Instance) AdMobManager::Instance->RequestNativeAd();
   if (auto* f = formFailedLevel ? formFailedLevel->GetComponent<FormLevelFailed>() : nullptr) f->CallStart();
   FirebaseManager::LevelEnd(Modules::levelRun, "Level_Failed_");
   vp::Trace::Event("level_end", {{"level", Modules::levelRun}, {"result", "Level_Failed_"}});
@@ -321,6 +327,7 @@ void PagePlay::ShowCompleteEndless() {
   PlayEndSound(true);
   vp::Time::SetTimeScale(0);
   OpenBox(formCompleteEndless, "FormEndlessComplete");
+  if (AdMobManager::Instance) AdMobManager::Instance->RequestNativeAd();
   if (auto* f = formCompleteEndless ? formCompleteEndless->GetComponent<FormEndlessComplete>() : nullptr)
     f->CallStart();
   FirebaseManager::LevelEnd(0, "Endless_Complete");
@@ -402,7 +409,10 @@ void PagePlay::ShowMiniShopItem(TypeItemBuy type) {
 }
 
 void PagePlay::SetBanerNative() {
-  if (Modules::HaveInternet() && NativeAdmod) NativeAdmod->SetActive(true);
+  if (!Modules::HaveInternet() || !NativeAdmod || Modules::removeAds) return;
+  NativeAdmod->SetActive(true);
+  if (AdMobManager::Instance)
+    AdMobManager::Instance->SetBanerNative(NativeAdmod->GetComponent<AdModBanner>());
 }
 
 void PagePlay::SetMissionReward() {

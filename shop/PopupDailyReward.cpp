@@ -9,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/services/RewardedVideo.h"
 #include "platform/store/PrefStore.h"
 #include "platform/tween/ClipAnimator.h"
 #include "platform/tween/TransformTweens.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/LocalText.h"
+#include "services/AdMobManager.h"
 #include "shop/DailyPayment.h"
 #include "shop/ShopPurchase.h"
 
@@ -134,17 +134,9 @@ void PopupDailyReward::ActionClaim() {
 
 void PopupDailyReward::ActionX2Bonus() {
   SoundController::PlayFX("click");
+  // The ad manager pays the doubled reward (GetReward(2)) when the video does.
   Modules::typeRewardVideo = type_RewardAds::dailyreward;
-  vp::Handle<PopupDailyReward> self(this);
-  const bool shown = vp::RewardedVideo::Get().Show([self](bool rewarded) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    PopupDailyReward* p = self.Get();
-    if (rewarded && p && p->gameObject()->activeInHierarchy()) p->GetReward(2);
-  });
-  if (!shown) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    vp::Log::Info("no rewarded video ready");
-  }
+  if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
 }
 
 bool PopupDailyReward::GetReward(int add) {

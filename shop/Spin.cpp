@@ -21,7 +21,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
-#include "platform/services/RewardedVideo.h"
 #include "platform/store/PrefStore.h"
 #include "platform/tween/Routine.h"
 #include "platform/tween/RoutineSystem.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/PagePlay.h"
+#include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
 #include "shop/ShopPurchase.h"
 
@@ -249,24 +249,9 @@ void Spin::SpinByBanana() {
 
 void Spin::ActionWatchAds() {
   if (bSpining) return;
+  // The ad manager turns the wheel (menu) or lights the spin button (run) when the video pays.
   Modules::typeRewardVideo = mainMenu ? type_RewardAds::spinMenu : type_RewardAds::spinMainGame;
-  vp::Handle<Spin> self(this);
-  const bool shown = vp::RewardedVideo::Get().Show([self](bool rewarded) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    Spin* s = self.Get();
-    if (!rewarded || !s || !s->gameObject()->activeInHierarchy()) return;
-    if (s->mainMenu) {
-      vp::Time::SetTimeScale(1);
-      s->GoSpin();
-    } else {
-      vp::Time::SetTimeScale(0.0001f);
-      s->SetButtonAdsReward();
-    }
-  });
-  if (!shown) {
-    Modules::typeRewardVideo = type_RewardAds::None;
-    vp::Log::Info("no rewarded video ready");
-  }
+  if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
   SoundController::PlayFX("click");
 }
 

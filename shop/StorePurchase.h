@@ -1,7 +1,6 @@
 #pragma once
-// The game's side of a real-money purchase until the services layer brings its purchase manager:
-// the product list (pack and special names to store ids), forwarding a purchase to the store
-// interface, and the grant of a confirmed one in one guarded commit.
+// What the shop's tiles call for real-money products: the product ids by pack and special,
+// the price shown on a tile, and a purchase forwarded to the purchaser (which grants).
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,7 +31,7 @@ class StorePurchase {
   // Forwards a purchase; `done` (may be empty) hears how it ended, after any grant.
   static bool BuyProductID(const std::string& id,
                            std::function<void(vp::PurchaseOutcome, bool granted)> done = {});
-  // Pays what a product grants: a pack's bananas and bonus items, a special's flag; the first
-  // purchase flag with it. False, with nothing changed, when the store cannot be written.
+  // Pays what a product grants (the purchaser's grant, in one guarded commit). False, with
+  // nothing changed, when the store cannot be written or the product is unknown.
   static bool Grant(const std::string& id);
 };

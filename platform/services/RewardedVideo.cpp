@@ -1,13 +1,13 @@
 #include "platform/services/RewardedVideo.h"
 
-#include "platform/core/Engine.h"
-#include "platform/services/LocalRewardedVideo.h"
+#include "platform/services/AdNetwork.h"
 
 namespace vp {
 
+// The main ad network's video unless a separate one is installed.
 RewardedVideo& RewardedVideo::Get() {
   if (installed_) return *installed_;
-  return *Engine::Get().System<LocalRewardedVideo>();
+  return AdNetwork::Get().Rewarded();
 }
 
 }  // namespace vp

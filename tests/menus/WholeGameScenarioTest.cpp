@@ -41,9 +41,10 @@ TEST_F(WholeGameScenario, ChapterLevelOneLoadingPlayPauseQuitLandsOnTheChapter) 
                            "0.6 click btnPlaySellectChapter\n"
                            "1.2 click Level1\n"
                            "8 click BtnStartGame\n"  // Play is up after the loading bar (~2.5 s)
-                           "10 click btnPause\n"
-                           "10.5 click BtnQuit\n",
-                           {"--seed", "1", "--seconds", "13"});
+                           "10 click btnPause\n"     // the pause shows an interstitial over the box
+                           "12.2 click BtnAdClose\n"
+                           "12.8 click BtnQuit\n",
+                           {"--seed", "1", "--seconds", "15"});
   EXPECT_EQ(r.report["scene"], "Chapter");
   EXPECT_EQ(r.report["screen"], "PageChapter");
 }
@@ -52,9 +53,10 @@ TEST_F(WholeGameScenario, EndlessFromTheMenuReviveOfferGiveUpResultHomeLandsOnTh
   // No jumps: the monkey falls into the first pit at about 6 s; seed 1 draws no lucky spin.
   GameRun::Result r = Play(Dir("endless"),
                            "0.6 click btnPlayRunEnless\n"
-                           "9 click BtnGiveUp\n"
-                           "10 click FormEndlessComplete/Panel/BtnHome\n",
-                           {"--seed", "1", "--seconds", "12"});
+                           "9 click BtnGiveUp\n"  // the game over's paced interstitial comes first
+                           "11.2 click BtnAdClose\n"
+                           "11.8 click FormEndlessComplete/Panel/BtnHome\n",
+                           {"--seed", "1", "--seconds", "14"});
   EXPECT_EQ(r.report["scene"], "Menu");
   EXPECT_GT(Key(r, "HighScore"), 0) << "the result screen stored the run's metres";
 }

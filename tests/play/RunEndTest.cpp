@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalRewardedVideo.h"
+#include "platform/services/LocalVideoAdNetwork.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -176,6 +177,9 @@ TEST_F(RunEnd, AVideoThatPaysRevivesOneThatFailsLeavesTheOfferRunning) {
   Load(1);
   auto* video = engine().System<vp::LocalRewardedVideo>();
   video->seconds = 2;
+  video->settings.latency = 0;                                    // the next video loads at once
+  engine().System<vp::LocalVideoAdNetwork>()->settings.fill = 0;  // every video from the main network
+  StepSeconds(1);                                                 // the first one has loaded
   for (bool pays : {false, true}) {
     video->pays = pays;
     BoxSaveMe* box = Die();

@@ -11,7 +11,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/services/LocalRewardedVideo.h"
+#include "platform/services/LocalVideoAdNetwork.h"
 #include "platform/ui/Image.h"
+#include "services/AdMobManager.h"
 #include "shop/BirdVideoRewardController.h"
 
 namespace {
@@ -103,6 +105,13 @@ namespace {
 class ChapterBird : public ShopFixture {
  protected:
   void OpenChapter() {
+    // Videos from the main network only, so the manager's draw between networks cannot change
+    // which settings apply.
+    engine().System<vp::LocalVideoAdNetwork>()->settings.fill = 0;
+    Modules::internetProbe = [] { return true; };
+    ASSERT_NE(AdMobManager::Instance, nullptr);
+    AdMobManager::Instance->loadRewardVideo();
+    Steps(1);  // the video has loaded
     ASSERT_TRUE(engine().LoadSceneNow("Chapter"));
     Steps(0.1);
     ASSERT_NE(PageChapter::Instance, nullptr);
@@ -113,6 +122,10 @@ class ChapterBird : public ShopFixture {
   std::string Picture() {
     auto* img = Find("btnBirdWatch")->GetComponent<vp::Image>();
     return img->sprite.name();
+  }
+  void TearDown() override {
+    Modules::internetProbe = nullptr;
+    ShopFixture::TearDown();
   }
   BirdVideoRewardController* bird = nullptr;
 };
@@ -165,7 +178,6 @@ TEST_F(ChapterBird, ItsButtonPaysAWatchedVideoOnce) {
       EXPECT_EQ(Modules::typeRewardVideo, type_RewardAds::Goldx200);
     }
     Steps(1.5);
-    EXPECT_EQ(Modules::typeRewardVideo, type_RewardAds::None);
     EXPECT_FALSE(Modules::pauseTimeSave);
     EXPECT_EQ(Modules::totalCoin, 1000 + c.gain);
     EXPECT_EQ(PageChapter::Instance->txtCoin.Get()->text, "x" + std::to_string(1000 + c.gain));

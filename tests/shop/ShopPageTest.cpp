@@ -156,6 +156,7 @@ TEST_F(ShopPage, AnOwnedSpecialIsNotOfferedAndABoughtOneHides) {
   EXPECT_FALSE(In("popup_Special", "contentShopSpecial/MegaSale")->activeSelf());
   ASSERT_TRUE(In("popup_Special", "contentShopSpecial/RemoveAds")->activeSelf());
   ASSERT_TRUE(Click("popup_Special/contentShopSpecial/RemoveAds/btnBuy"));
+  ASSERT_TRUE(Click("BtnStoreConfirm"));  // the store's own dialog
   Steps(1);
   EXPECT_TRUE(Modules::removeAds);
   EXPECT_FALSE(In("popup_Special", "contentShopSpecial/RemoveAds")->activeSelf());
