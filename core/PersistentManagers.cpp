@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "services/FacebookController.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleSeviceManager.h"
+#include "services/ServicesComponents.h"
 #include "services/TopScorePanel.h"
 
 DataManager* InstallPersistentManagers() {
@@ -15,6 +17,7 @@ DataManager* InstallPersistentManagers() {
   engine.DontDestroyOnLoad(go);
   go->AddComponent<FirebaseManager>();
   go->AddComponent<FacebookController>();
+  go->AddComponent<GoogleSeviceManager>();
   return go->AddComponent<DataManager>();
 }
 
@@ -24,4 +27,5 @@ void RegisterCoreComponents() {
   vp::ComponentRegistry::Register<FacebookController>("FacebookController");
   vp::ComponentRegistry::Register<TopScorePanel>("TopScorePanel");
   vp::ComponentRegistry::Register<LabelLanguages>("LabelLanguages");
+  RegisterServicesComponents();
 }

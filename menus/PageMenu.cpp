@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleSeviceManager.h"
 
 void PageMenu::Serialize(vp::Fields& f) {
   f("page_Setting", page_Setting)("page_Achivement", page_Achivement)("Popup_LuckyCharm", Popup_LuckyCharm)(
@@ -98,11 +99,19 @@ void PageMenu::Start() {
   popupButton(btnShowPopupFirstRechrage, Popup_FirstRecharge, false);
   popupButton(btnDailyreward, Popup_Dailyreward, false);
   popupButton(btnLuckySpin, Popup_LuckySpin, false);
-  // No ad network, store or invitation service yet: their buttons open their stand-ins.
+  // No ad network yet: its button opens its stand-in.
   popupButton(btnWatchAds, Popup_WatchVideo, false);
-  popupButton(btnInvite, Popup_Invite, false);
-  popupButton(btnAchivementGoogleSevice, Popup_Services, false);
-  popupButton(btnLeaderbroad, Popup_Leaderboard, false);
+  if (UIButton* b = btnInvite.Get())
+    b->SetUpEvent([] {
+      SoundController::PlayFX("click");
+      if (FirebaseManager::Instance) FirebaseManager::Instance->SendInviteAsync();
+    });
+  Wire(btnAchivementGoogleSevice, &PageMenu::ButGoogleLeader);
+  if (UIButton* b = btnLeaderbroad.Get())
+    b->SetUpEvent([] {
+      SoundController::PlayFX("click");
+      GoogleSeviceManager::ShowLeaderbroadUI();
+    });
   if (UIButton* b = btnPurchase.Get())
     b->SetUpEvent([this] {
       if (LoadingSceneManager::HasScene(SCENE_TYPE::Shop))
@@ -136,7 +145,7 @@ void PageMenu::StartButtonAnimations() {
     special->gameObject()->SetActive(!hide);
     if (!hide) vp::DOPunchScale(special->transform(), {0.05f, 0.05f}, 3, 10, 1).SetLoops(-1).SetTarget(this);
   }
-  if (warningLoginGG) warningLoginGG->SetActive(Modules::HaveInternet());
+  if (warningLoginGG) warningLoginGG->SetActive(!GoogleSeviceManager::Authenticated() && Modules::HaveInternet());
   if (UIButton* spin = btnLuckySpin.Get())
     if (spin->transform().childCount() > 0) {
       vp::Transform* wheel = spin->transform().GetChild(0);
@@ -228,6 +237,7 @@ void PageMenu::ButGoogleSvClick() {
   UIButton* b = btnGoogleSv.Get();
   auto* img = b ? b->GetComponent<vp::Image>() : nullptr;
   if (!googleOpen_) {
+    if (!GoogleSeviceManager::Authenticated() && Modules::HaveInternet()) GoogleSeviceManager::SignIn();
     if (warningLoginGG) warningLoginGG->SetActive(false);
     if (bgButtonGoogleSv) bgButtonGoogleSv->SetActive(true);
     if (img) img->color = vp::Color{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1};
@@ -239,8 +249,7 @@ void PageMenu::ButGoogleSvClick() {
 }
 
 void PageMenu::ButGoogleLeader() {
-  SoundController::PlayFX("click");
-  OpenPopup(Popup_Leaderboard);
+  GoogleSeviceManager::ShowAchivementUI();
 }
 
 void PageMenu::ShowQuit() {

@@ -42,6 +42,7 @@ class BoxSaveMe : public vp::Component {
   void Tick(float realDelta);
   void ShowMessage(const std::string& key);
   void Revived();
+  void LogContinue(const std::string& reason);
 
   float countTime_ = 0;
   bool playTimeCool_ = false;
