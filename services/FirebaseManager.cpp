@@ -23,15 +23,30 @@
 namespace {
 constexpr size_t kPaidIdsKept = 200;
 
+// Kept as hex, ";"-separated: the guarded store's cipher knows letters, digits and a few signs only.
+std::string Hex(const std::string& id) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : id) out += {digits[c >> 4], digits[c & 15]};
+  return out;
+}
+
 std::vector<std::string> PaidIds() {
   std::vector<std::string> ids;
   const std::string text = SaveLoadData::LoadData(FirebaseManager::kInvitesPaidKey, true);
-  if (text.empty()) return ids;
-  vp::Json j = vp::Json::parse(text, nullptr, false);
-  if (!j.is_array()) return ids;
-  for (const auto& v : j)
-    if (v.is_string()) ids.push_back(v.get<std::string>());
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) ids.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
   return ids;
+}
+
+std::string Joined(const std::vector<std::string>& ids) {
+  std::string out;
+  for (const auto& id : ids) out += (out.empty() ? "" : ";") + id;
+  return out;
 }
 }  // namespace
 
@@ -108,11 +123,14 @@ void FirebaseManager::SetConsent(bool agreed) {
   store.SetString(kConsentKey, agreed ? "true" : "false");
   if (!store.Save()) vp::Log::Error("the analytics answer did not reach the disk");
   vp::Analytics::Get().SetCollectionEnabled(agreed);
+  // Agreeing after start-up: the properties start-up could not record yet.
+  if (agreed && Instance && Instance->firebaseInitialized) vp::Analytics::Get().SetUserProperty("sign_up_method", "Google");
   vp::Log::Info(agreed ? "analytics: the player agreed" : "analytics: the player declined");
 }
 
 bool FirebaseManager::Ready() {
-  return Instance && Instance->firebaseInitialized && vp::Analytics::Get().collectionEnabled();
+  return Instance && Instance->firebaseInitialized && vp::Analytics::Get().collectionEnabled() &&
+         Consent().value_or(false);
 }
 
 std::filesystem::path FirebaseManager::LogPath() {
@@ -248,10 +266,12 @@ void FirebaseManager::SendInviteAsync() {
 int FirebaseManager::PayInvitations(const std::vector<std::string>& ids) {
   std::vector<std::string> paid = PaidIds();
   std::vector<std::string> fresh;
-  for (const auto& id : ids)
+  for (const auto& raw : ids) {
+    const std::string id = Hex(raw);
     if (!id.empty() && std::find(paid.begin(), paid.end(), id) == paid.end() &&
         std::find(fresh.begin(), fresh.end(), id) == fresh.end())
       fresh.push_back(id);
+  }
   const int k = static_cast<int>(fresh.size());
   if (k == 0) return 0;
   paid.insert(paid.end(), fresh.begin(), fresh.end());
@@ -260,7 +280,7 @@ int FirebaseManager::PayInvitations(const std::vector<std::string>& ids) {
     SaveLoadData::Batch batch;  // the bananas and the paid ids land together
     Modules::totalCoin += kBananasPerInvite * k;
     SaveLoad::SaveTotalCoin();
-    SaveLoadData::SaveData(kInvitesPaidKey, vp::Json(paid).dump(), true);
+    SaveLoadData::SaveData(kInvitesPaidKey, Joined(paid), true);
   }
   if (PageMenu::Instance) PageMenu::Instance->UpdateCoin();
   if (FacebookController::Instance && Ready()) FacebookController::Instance->LogEventWithName("Invited User", k);

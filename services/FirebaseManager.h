@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveID.h"
 #include "platform/core/Component.h"
 
 class Log_Name_Event {
@@ -39,9 +40,8 @@ class FirebaseManager : public vp::Component {
  public:
   static inline FirebaseManager* Instance = nullptr;
   static constexpr const char* kLogFile = "analytics.jsonl";
-  // Plain key of the player's answer: "true", "false", absent until asked.
-  static constexpr const char* kConsentKey = "AnalyticsConsent";
-  // Guarded key: the invitation ids already paid for (a JSON array, newest last).
+  static constexpr const char* kConsentKey = SaveID::AnalyticsConsent;
+  // Guarded key: the invitation ids already paid for (newest last).
   static constexpr const char* kInvitesPaidKey = "InvitesPaid";
   static constexpr int kBananasPerInvite = 300;
 

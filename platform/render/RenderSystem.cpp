@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/core/Application.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -89,6 +91,8 @@ bool RenderSystem::CreateWindowAndRenderer(const std::string& title, bool fullsc
     return window_ != nullptr;
   };
   if (!makeWindow()) return false;
+  // A desktop opens links in the user's browser; SDL starts the handler directly, never a shell.
+  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   const std::string& want = settings_.renderer;
   const char* envDriver = SDL_getenv("SDL_RENDER_DRIVER");
   bool software = want == "software";

@@ -64,11 +64,12 @@ AchievementState* LocalGameServices::Find(const std::string& id) {
 }
 
 void LocalGameServices::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(StatePath(), ec)) return;  // first launch
   auto text = ReadFile(StatePath(), kMaxStateBytes);
-  if (!text) return;  // first launch
+  if (!text) return;  // logged
   Json j = Json::parse(*text, nullptr, false);
   if (!j.is_object()) {
-    std::error_code ec;
     const auto aside = StatePath().string() + ".corrupt";
     std::filesystem::rename(StatePath(), aside, ec);
     Log::Error(StatePath().string(), " is not valid JSON; kept as ", aside, ", starting over");

@@ -22,6 +22,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UIFinder.h"
 #include "platform/ui/UISystem.h"
+#include "core/SaveID.h"
 #include "play/GameComponents.h"
 
 class MenuFixture : public ::testing::Test {
@@ -42,6 +43,9 @@ class MenuFixture : public ::testing::Test {
     vp::SceneLoader::ClearCache();
     Language::Reset();
     ResetModules();
+    // A player who answered the analytics question before; a test of the first launch erases it.
+    vp::PrefStore::Get().SetString(SaveID::AnalyticsConsent, SaveID::False);
+    vp::PrefStore::Get().Save();
     Prepare();
     Launch();
   }
