@@ -145,7 +145,8 @@ void PageMenu::StartButtonAnimations() {
     special->gameObject()->SetActive(!hide);
     if (!hide) vp::DOPunchScale(special->transform(), {0.05f, 0.05f}, 3, 10, 1).SetLoops(-1).SetTarget(this);
   }
-  if (warningLoginGG) warningLoginGG->SetActive(!GoogleSeviceManager::Authenticated() && Modules::HaveInternet());
+  if (warningLoginGG)
+    warningLoginGG->SetActive(!GoogleSeviceManager::Authenticated() && Modules::HaveInternet());
   if (UIButton* spin = btnLuckySpin.Get())
     if (spin->transform().childCount() > 0) {
       vp::Transform* wheel = spin->transform().GetChild(0);

@@ -65,7 +65,8 @@ void FormEndlessComplete::CallStart() {
     GoogleSeviceManager::PostScoreLeaderbroad(Modules::highScore);
     if (metres > kMetresAchievement)
       GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Marathon_Run2000m));
-    GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), coins);
+    GoogleSeviceManager::IncrementAchivemnet(
+        GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), coins);
   }
   if (!Modules::listTextFont.empty()) {
     char t[32];

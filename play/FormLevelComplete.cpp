@@ -82,15 +82,19 @@ void FormLevelComplete::CallStart() {
     DataManager::Instance->Rate = true;
   Achievements::CheckTaskCollectStar(maxStar_);
 
-  if (lv == 1) GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Newbie_CompleteLv1));
-  if (lv == 20) GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Adventure_PassLv20));
-  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), runCoins_);
+  if (lv == 1)
+    GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Newbie_CompleteLv1));
+  if (lv == 20)
+    GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Adventure_PassLv20));
+  GoogleSeviceManager::IncrementAchivemnet(
+      GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), runCoins_);
   int total =
       std::accumulate(levels.begin(), levels.end(), 0, [](int s, int v) { return s + std::max(v, 0); });
   vp::PrefStore& store = vp::PrefStore::Get();
   int reported = store.GetInt(kTotalStarAchiment, 0);
   if (total > reported) {
-    GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iCollecStarInGame_30), total - reported);
+    GoogleSeviceManager::IncrementAchivemnet(
+        GoogleSeviceManager::Id(GoogleID::Achivement_iCollecStarInGame_30), total - reported);
     store.SetInt(kTotalStarAchiment, total);
     store.Save();
   }

@@ -33,7 +33,8 @@ void FormLevelFailed::CallStart() {
     banked_ = true;
     BananaWallet::Add(coins);
     FirebaseManager::LogEventEarnBanana("FailedGame");
-    GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), coins);
+    GoogleSeviceManager::IncrementAchivemnet(
+        GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), coins);
     vp::Trace::Event("bank",
                      {{"form", "FormLevelFailed"}, {"bananas", coins}, {"total", Modules::totalCoin}});
   }

@@ -14,16 +14,12 @@
 #include "services/GoogleSeviceManager.h"
 
 namespace {
-const char* const kNames[] = {GoogleID::Achivement_Newbie_CompleteLv1,
-                              GoogleID::Achivement_Adventure_PassLv20,
-                              GoogleID::Achivement_Marathon_Run2000m,
-                              GoogleID::Achivement_Upgrade,
-                              GoogleID::Achivement_MonkeyRich_Buy1PackInIAP,
-                              GoogleID::Achivement_Gamer_PlayGame30m,
-                              GoogleID::Achivement_iCostBanana_Use5000coins,
-                              GoogleID::Achivement_iCollectBanana_1000Ingame,
-                              GoogleID::Achivement_iCollecStarInGame_30,
-                              GoogleID::Achivement_iShoping_Buy5item};
+const char* const kNames[] = {
+    GoogleID::Achivement_Newbie_CompleteLv1,       GoogleID::Achivement_Adventure_PassLv20,
+    GoogleID::Achivement_Marathon_Run2000m,        GoogleID::Achivement_Upgrade,
+    GoogleID::Achivement_MonkeyRich_Buy1PackInIAP, GoogleID::Achivement_Gamer_PlayGame30m,
+    GoogleID::Achivement_iCostBanana_Use5000coins, GoogleID::Achivement_iCollectBanana_1000Ingame,
+    GoogleID::Achivement_iCollecStarInGame_30,     GoogleID::Achivement_iShoping_Buy5item};
 
 vp::Text* ChildText(vp::GameObject* row, const char* name) {
   vp::Transform* t = row->transform().Find(name);
@@ -66,7 +62,8 @@ void BoxGameAchievements::Show() {
     vp::GameObject* row = i == 0 ? templ : TemplateList::Copy(templ, static_cast<int>(i), {0, rowStep});
     const std::string key = TitleKey(a.id);
     if (vp::Text* t = ChildText(row, "Name")) t->text = key.empty() ? a.id : Language::GetKey(key);
-    if (vp::Text* t = ChildText(row, "Progress")) t->text = ProgressText(a.currentSteps, a.totalSteps, a.unlocked);
+    if (vp::Text* t = ChildText(row, "Progress"))
+      t->text = ProgressText(a.currentSteps, a.totalSteps, a.unlocked);
     if (vp::Transform* bar = row->transform().Find("Bar"))
       if (auto* img = bar->gameObject()->GetComponent<vp::Image>())
         img->fillAmount = a.unlocked ? 1.f

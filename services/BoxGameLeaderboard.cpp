@@ -1,6 +1,5 @@
 #include "services/BoxGameLeaderboard.h"
 
-#include "platform/ui/NumberFormat.h"
 #include "menus/SoundController.h"
 #include "menus/TemplateList.h"
 #include "menus/UIButton.h"
@@ -8,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
 #include "platform/services/GameServices.h"
+#include "platform/ui/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
@@ -30,7 +30,8 @@ void BoxGameLeaderboard::Awake() {
 
 void BoxGameLeaderboard::Show(const std::string& leaderboardId) {
   gameObject()->SetActive(true);
-  const std::string id = leaderboardId.empty() ? GoogleSeviceManager::Id(GoogleID::Leaderbroad_distance) : leaderboardId;
+  const std::string id =
+      leaderboardId.empty() ? GoogleSeviceManager::Id(GoogleID::Leaderbroad_distance) : leaderboardId;
   const auto list = vp::GameServices::Get().Leaderboard(id);
   if (emptyNote) emptyNote->SetActive(list.empty());
   vp::GameObject* templ =

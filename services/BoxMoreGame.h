@@ -43,7 +43,8 @@ class BoxMoreGame : public vp::Component {
  private:
   vp::GameObject* ListPanel() const;
   vp::Routine ListRequest(int generation);
-  vp::Routine IconDownload(std::string address, vp::Handle<vp::GameObject> button, size_t slot, int generation);
+  vp::Routine IconDownload(std::string address, vp::Handle<vp::GameObject> button, size_t slot,
+                           int generation);
   std::vector<std::shared_ptr<const vp::Sprite>> iconMoreGame;
   int generation_ = 0;
   vp::RoutineHandle request_;

@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "core/SaveLoad.h"
 #include "core/SaveLoadData.h"
+#include "menus/PageMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "platform/services/Invitations.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/store/PrefStore.h"
-#include "menus/PageMenu.h"
 #include "run/GroundController.h"
 #include "services/FacebookController.h"
 #include "services/ServiceLinks.h"
@@ -90,19 +90,25 @@ void FirebaseManager::Initialise() {
     }
     if (!r.invitationId.empty()) {
       if (!ValidInvitationId(r.invitationId)) {
-        vp::Log::Error("refused an invitation id that is not well formed (", r.invitationId.size(), " bytes)");
+        vp::Log::Error("refused an invitation id that is not well formed (", r.invitationId.size(),
+                       " bytes)");
       } else {
         vp::Log::Info("Invite Received: Invitation ID: ", r.invitationId);
         vp::Invitations::Get().ConvertInvitation(r.invitationId, [](const vp::ConversionResult& c) {
-          if (c.cancelled) vp::Log::Info("Conversion canceled.");
-          else if (!c.ok) vp::Log::Info("Conversion encountered an error: ", c.error);
-          else vp::Log::Info("Conversion completed successfully!");
+          if (c.cancelled)
+            vp::Log::Info("Conversion canceled.");
+          else if (!c.ok)
+            vp::Log::Info("Conversion encountered an error: ", c.error);
+          else
+            vp::Log::Info("Conversion completed successfully!");
         });
       }
     }
     if (!r.deepLink.empty()) {
-      if (ValidDeepLink(r.deepLink)) vp::Log::Info("Invite Received: Deep Link: ", r.deepLink);
-      else vp::Log::Error("refused a deep link that is not a plain web address (", r.deepLink.size(), " bytes)");
+      if (ValidDeepLink(r.deepLink))
+        vp::Log::Info("Invite Received: Deep Link: ", r.deepLink);
+      else
+        vp::Log::Error("refused a deep link that is not a plain web address (", r.deepLink.size(), " bytes)");
     }
   });
 }
@@ -124,7 +130,8 @@ void FirebaseManager::SetConsent(bool agreed) {
   if (!store.Save()) vp::Log::Error("the analytics answer did not reach the disk");
   vp::Analytics::Get().SetCollectionEnabled(agreed);
   // Agreeing after start-up: the properties start-up could not record yet.
-  if (agreed && Instance && Instance->firebaseInitialized) vp::Analytics::Get().SetUserProperty("sign_up_method", "Google");
+  if (agreed && Instance && Instance->firebaseInitialized)
+    vp::Analytics::Get().SetUserProperty("sign_up_method", "Google");
   vp::Log::Info(agreed ? "analytics: the player agreed" : "analytics: the player declined");
 }
 
@@ -162,8 +169,8 @@ void FirebaseManager::LevelDie(int lv, const std::string& prefix) {
 }
 
 void FirebaseManager::LogEventContinue(const std::string& reason, int reviveNumber) {
-  LogEvent(Log_Name_Event::Continue + std::to_string(Modules::levelRun), {{std::to_string(reviveNumber), reason}},
-           1);
+  LogEvent(Log_Name_Event::Continue + std::to_string(Modules::levelRun),
+           {{std::to_string(reviveNumber), reason}}, 1);
 }
 
 void FirebaseManager::LogUserLevel() {
@@ -196,7 +203,11 @@ void FirebaseManager::LogEventDieByGround(const std::string& cause) {
   std::string ground;
   if (GroundController* g = GroundController::Instance; g && g->transform().childCount() > 0)
     ground = GroundName(g->transform().GetChild(0)->gameObject()->name());
-  LogEvent("Die_By_Ground_" + ground, {{cause, cause}}, 1);
+  // A death without a named cause carries no parameter: a parameter needs a name.
+  LogEvent("Die_By_Ground_" + ground,
+           cause.empty() ? std::map<std::string, std::string>{}
+                         : std::map<std::string, std::string>{{cause, cause}},
+           1);
 }
 
 void FirebaseManager::LogEventEarnBanana(const std::string& label) {
@@ -222,8 +233,8 @@ void FirebaseManager::ResetAnalyticsData() {
 bool FirebaseManager::ValidInvitationId(const std::string& id) {
   if (id.empty() || id.size() > 128) return false;
   return std::all_of(id.begin(), id.end(), [](unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == ':' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == ':' || c == '-';
   });
 }
 
@@ -239,8 +250,10 @@ bool FirebaseManager::ValidDeepLink(const std::string& link) {
 }
 
 void FirebaseManager::SendInviteAsync() {
-  if (auto text = vp::Resources::LoadText(path)) strEmailContent = *text;
-  else vp::Log::Error("invitation e-mail text ", path, " missing; sending without it");
+  if (auto text = vp::Resources::LoadText(path))
+    strEmailContent = *text;
+  else
+    vp::Log::Error("invitation e-mail text ", path, " missing; sending without it");
   vp::Invitation inv;
   inv.title = "Invites Play Quillmoor";
   inv.message = "Please try my app! It's awesome.";
@@ -283,7 +296,8 @@ int FirebaseManager::PayInvitations(const std::vector<std::string>& ids) {
     SaveLoadData::SaveData(kInvitesPaidKey, Joined(paid), true);
   }
   if (PageMenu::Instance) PageMenu::Instance->UpdateCoin();
-  if (FacebookController::Instance && Ready()) FacebookController::Instance->LogEventWithName("Invited User", k);
+  if (FacebookController::Instance && Ready())
+    FacebookController::Instance->LogEventWithName("Invited User", k);
   LogEventEarnBanana("Invited_User_" + std::to_string(k));
   LogEvent("Invite_User_" + std::to_string(k));
   return k;

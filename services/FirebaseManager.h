@@ -46,7 +46,7 @@ class FirebaseManager : public vp::Component {
   static constexpr int kBananasPerInvite = 300;
 
   bool firebaseInitialized = false;
-  std::string LinkApp;        // the store page, the invitation's deep link (a setting)
+  std::string LinkApp;  // the store page, the invitation's deep link (a setting)
   std::string strEmailContent;
   std::string path = "Test - Quillmoor content for Email-invite";
 

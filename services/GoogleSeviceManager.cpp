@@ -57,8 +57,8 @@ void GoogleSeviceManager::Start() {
   if (Instance != this) return;
   // Once per launch; a repeated unlock is harmless to the service.
   vp::Invoke(
-      this, playTimeAchievementSeconds,
-      [] { UnlockAchivement(Id(GoogleID::Achivement_Gamer_PlayGame30m)); }, true);
+      this, playTimeAchievementSeconds, [] { UnlockAchivement(Id(GoogleID::Achivement_Gamer_PlayGame30m)); },
+      true);
   vp::Log::Info("game services: client configured");
 }
 
@@ -79,8 +79,10 @@ std::string GoogleSeviceManager::Id(const std::string& name) {
 
 void GoogleSeviceManager::SignIn() {
   vp::GameServices::Get().Authenticate([](bool ok) {
-    if (ok) vp::Log::Info("Login GoogleSevice");
-    else vp::Log::Info("game services: sign-in failed");
+    if (ok)
+      vp::Log::Info("Login GoogleSevice");
+    else
+      vp::Log::Info("game services: sign-in failed");
   });
 }
 
@@ -96,8 +98,10 @@ bool GoogleSeviceManager::Authenticated() {
 void GoogleSeviceManager::ShowAchivementUI() {
   if (!Authenticated()) return;
   vp::Log::Info("ShowAchivementUI");
-  if (auto* box = FindBox<BoxGameAchievements>()) box->Show();
-  else vp::Log::Error("no achievements screen in this scene");
+  if (auto* box = FindBox<BoxGameAchievements>())
+    box->Show();
+  else
+    vp::Log::Error("no achievements screen in this scene");
 }
 
 void GoogleSeviceManager::ShowLeaderbroadUI() {
@@ -106,8 +110,10 @@ void GoogleSeviceManager::ShowLeaderbroadUI() {
 }
 
 void GoogleSeviceManager::ShowLeaderbroadUIWithID(const std::string& id) {
-  if (auto* box = FindBox<BoxGameLeaderboard>()) box->Show(id);
-  else vp::Log::Error("no leaderboard screen in this scene");
+  if (auto* box = FindBox<BoxGameLeaderboard>())
+    box->Show(id);
+  else
+    vp::Log::Error("no leaderboard screen in this scene");
 }
 
 void GoogleSeviceManager::UnlockAchivement(const std::string& _nameAchive) {

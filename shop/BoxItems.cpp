@@ -85,6 +85,8 @@ void BoxItems::ActionBuy() {
     page->Purchased();
   }
   FirebaseManager::LogEventSpentBanana("Shop_Item_" + EnumName(type));
-  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iShoping_Buy5item), 1);
-  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iCostBanana_Use5000coins), p);
+  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iShoping_Buy5item),
+                                           1);
+  GoogleSeviceManager::IncrementAchivemnet(
+      GoogleSeviceManager::Id(GoogleID::Achivement_iCostBanana_Use5000coins), p);
 }

@@ -1,7 +1,5 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/core/Application.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"

@@ -64,7 +64,8 @@ void LocalAnalytics::Rotate() {
   std::error_code ec;
   std::filesystem::remove(RotatedPath(generations_), ec);
   for (int n = generations_ - 1; n >= 1; --n)
-    if (std::filesystem::exists(RotatedPath(n), ec)) std::filesystem::rename(RotatedPath(n), RotatedPath(n + 1), ec);
+    if (std::filesystem::exists(RotatedPath(n), ec))
+      std::filesystem::rename(RotatedPath(n), RotatedPath(n + 1), ec);
   std::filesystem::rename(LogPath(), RotatedPath(1), ec);
   if (ec) Log::Error("analytics log rotation failed: ", ec.message());
 }

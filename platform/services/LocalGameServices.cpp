@@ -47,13 +47,15 @@ LocalGameServices::LocalGameServices() {
       if (!a.is_object() || !a.contains("id") || !a["id"].is_string()) continue;
       AchievementState st;
       st.id = a["id"].get<std::string>();
-      if (a.contains("steps") && a["steps"].is_number_integer()) st.totalSteps = std::max(0, a["steps"].get<int>());
+      if (a.contains("steps") && a["steps"].is_number_integer())
+        st.totalSteps = std::max(0, a["steps"].get<int>());
       achievements_.push_back(st);
     }
   if (s.contains("leaderboards") && s["leaderboards"].is_object())
     for (const auto& [name, b] : s["leaderboards"].items())
       if (b.is_object() && b.contains("id") && b["id"].is_string()) boards_[b["id"].get<std::string>()];
-  if (s.contains("playerName") && s["playerName"].is_string()) playerName_ = s["playerName"].get<std::string>();
+  if (s.contains("playerName") && s["playerName"].is_string())
+    playerName_ = s["playerName"].get<std::string>();
   Load();
 }
 

@@ -42,7 +42,8 @@ std::filesystem::path LocalInvitations::Folder() {
   return Paths::DataDir() / "invites";
 }
 
-void LocalInvitations::SendInvite(const Invitation& invitation, std::function<void(const InviteResult&)> done) {
+void LocalInvitations::SendInvite(const Invitation& invitation,
+                                  std::function<void(const InviteResult&)> done) {
   const Json s = Settings();
   const std::string outcome = s.value("outcome", std::string("sent"));
   InviteResult r;
@@ -94,7 +95,8 @@ void LocalInvitations::FetchInvite(std::function<void(const ReceivedInvite&)> do
     } else {
       if (j->contains("invitationId") && (*j)["invitationId"].is_string())
         r.invitationId = (*j)["invitationId"].get<std::string>();
-      if (j->contains("deepLink") && (*j)["deepLink"].is_string()) r.deepLink = (*j)["deepLink"].get<std::string>();
+      if (j->contains("deepLink") && (*j)["deepLink"].is_string())
+        r.deepLink = (*j)["deepLink"].get<std::string>();
     }
   }
   Later([done = std::move(done), r] {

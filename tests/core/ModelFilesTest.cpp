@@ -9,8 +9,8 @@
 
 #include "CoreFixture.h"
 #include "core/DataManager.h"
-#include "services/FirebaseManager.h"
 #include "core/SaveID.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/Modules.h"
 #include "core/PersistentManagers.h"
+#include "core/SaveID.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneLoader.h"
@@ -22,7 +23,6 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UIFinder.h"
 #include "platform/ui/UISystem.h"
-#include "core/SaveID.h"
 #include "play/GameComponents.h"
 
 class MenuFixture : public ::testing::Test {

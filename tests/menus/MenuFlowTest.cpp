@@ -99,10 +99,9 @@ TEST_F(MenuFlowTest, ButtonsOfLaterScreensOpenTheirTitledStandIns) {
     const char* button;
     const char* box;
   };
-  for (const Case c :
-       {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnSpecial", "Popup_LuckyCharm"},
-        Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"}, Case{"btnWatchAds", "Popup_WatchVideo"},
-        Case{"btnTutorial", "Popup_TutorialSoon"}}) {
+  for (const Case c : {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnSpecial", "Popup_LuckyCharm"},
+                       Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"},
+                       Case{"btnWatchAds", "Popup_WatchVideo"}, Case{"btnTutorial", "Popup_TutorialSoon"}}) {
     ASSERT_TRUE(Click(c.button));
     EXPECT_TRUE(Shown(c.box)) << c.button;
     vp::GameObject* title = Find(c.box)->transform().Find("Body/Title")->gameObject();

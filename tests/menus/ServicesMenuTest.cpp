@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "core/SaveID.h"
+#include "menus/PageMenu.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Invitations.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalInvitations.h"
 #include "platform/ui/Text.h"
-#include "menus/PageMenu.h"
 #include "services/FirebaseManager.h"
 #include "services/GoogleSeviceManager.h"
 #include "tests/menus/MenuFixture.h"

@@ -302,7 +302,8 @@ TEST_F(RunEnd, StarsAchievementGrowsByTheGrowthOnly) {
   page->numStarNow = 2;
   page->ShowCompleteLevel();
   EXPECT_EQ(GoogleSeviceManager::Increments(stars), 2);
-  EXPECT_TRUE(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Newbie_CompleteLv1)));
+  EXPECT_TRUE(
+      GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Newbie_CompleteLv1)));
   // The same total again reports nothing; one more star reports one.
   page->formCompleteLevel->SetActive(false);
   ASSERT_TRUE(StartRun(1, false, false));
@@ -363,7 +364,8 @@ TEST_P(EndlessResult, RecordBadgeAndDistanceAchievement) {
   EXPECT_EQ(Text(page->formCompleteEndless, "High"), "HighScore : " + std::to_string(c.best) + "m");
   EXPECT_EQ(Text(page->formCompleteEndless, "Time"), FormEndlessComplete::NumberedText(32, "61.26"));
   EXPECT_NE(Text(page->formCompleteEndless, "Score").find(std::to_string(c.metres)), std::string::npos);
-  EXPECT_EQ(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Marathon_Run2000m)), c.achievement);
+  EXPECT_EQ(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Marathon_Run2000m)),
+            c.achievement);
   EXPECT_EQ(GoogleSeviceManager::BestScore(), c.bestAfter) << "the best distance is posted";
   EXPECT_EQ(Modules::totalCoin, 12);
 }

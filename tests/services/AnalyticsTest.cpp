@@ -10,10 +10,10 @@ class AnalyticsTest : public AnalyticsFixture {};
 
 TEST(AnalyticsBuckets, DistanceBucketsAtTheirEdges) {
   const std::pair<int, const char*> cases[] = {
-      {-5, "Under 100m"},          {0, "Under 100m"},          {99, "Under 100m"},
-      {100, "Form 100m to 250m"},  {249, "Form 100m to 250m"}, {250, "Form 250m to 500m"},
-      {499, "Form 250m to 500m"},  {500, "Form 500m to 1000m"}, {999, "Form 500m to 1000m"},
-      {1000, "On 1000m"},          {1999, "On 1000m"},          {2000, "On 2000m"},
+      {-5, "Under 100m"},         {0, "Under 100m"},           {99, "Under 100m"},
+      {100, "Form 100m to 250m"}, {249, "Form 100m to 250m"},  {250, "Form 250m to 500m"},
+      {499, "Form 250m to 500m"}, {500, "Form 500m to 1000m"}, {999, "Form 500m to 1000m"},
+      {1000, "On 1000m"},         {1999, "On 1000m"},          {2000, "On 2000m"},
       {1000000, "On 2000m"}};
   for (auto [m, b] : cases) EXPECT_EQ(FirebaseManager::DistanceBucket(m), b) << m;
   // The caller truncates the monkey's x: 99.9 m is still under 100.
@@ -45,16 +45,22 @@ TEST_F(AnalyticsTest, EveryOperationWritesItsEventNameParametersAndSocialTwin) {
       {[] { FirebaseManager::LevelEnd(3, Log_Name_Event::Level_Failed); }, "Level_Failed_3", {}, true},
       {[] { FirebaseManager::LevelEnd(0, Log_Name_Event::Endless_Complete); }, "Endless_Complete0", {}, true},
       {[] { FirebaseManager::LevelDie(4, "Level_Die_"); }, "Level_Die_4", {}, true},
-      {[] { FirebaseManager::LogEventContinue("Use Reborn Item", 2); }, "Continue_Level_7",
-       {{"2", "Use Reborn Item"}}, true},
+      {[] { FirebaseManager::LogEventContinue("Use Reborn Item", 2); },
+       "Continue_Level_7",
+       {{"2", "Use Reborn Item"}},
+       true},
       {[] { FirebaseManager::LogUserLevel(); }, "Level_User_3", {}, true},
-      {[] { FirebaseManager::LogEventDieBelowMeter(100); }, "Distance_Form 100m to 250m",
-       {{"Form 100m to 250m", "1"}}, false},
+      {[] { FirebaseManager::LogEventDieBelowMeter(100); },
+       "Distance_Form 100m to 250m",
+       {{"Form 100m to 250m", "1"}},
+       false},
       {[] { FirebaseManager::LogEventDieByGround("Fire"); }, "Die_By_Ground_", {{"Fire", "Fire"}}, true},
       {[] { FirebaseManager::LogEventEarnBanana("Spin"); }, "Banana_Earn_Spin", {}, true},
       {[] { FirebaseManager::LogEventSpentBanana("Spin_100"); }, "Banana_Spent_Spin_100", {}, false},
       {[] { FirebaseManager::LogEventSessionTime_On_day("Over_5m"); }, "Session_Time_Day_Over_5m", {}, true},
-      {[] { FirebaseManager::LogEventSessionTime_One_Game("Under_5m"); }, "Session_Time_Game_Under_5m", {},
+      {[] { FirebaseManager::LogEventSessionTime_One_Game("Under_5m"); },
+       "Session_Time_Game_Under_5m",
+       {},
        true},
       {[] { FirebaseManager::LogEventSession_Open_Game("4"); }, "Session_Time_OpenGame_Day_4", {}, true},
   };
@@ -139,7 +145,8 @@ TEST_F(AnalyticsTest, TheLogRotatesBySizeAndKeepsWholeLinesInOrder) {
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all.back()["event"], "Level_Start_199") << "the newest event is in the current file";
   for (size_t i = 1; i < all.size(); ++i)
-    EXPECT_EQ(all[i]["seq"].get<int>(), all[i - 1]["seq"].get<int>() + 1) << "no line lost inside the kept files";
+    EXPECT_EQ(all[i]["seq"].get<int>(), all[i - 1]["seq"].get<int>() + 1)
+        << "no line lost inside the kept files";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/Language.h"
 #include "menus/UIButton.h"
 #include "platform/core/Paths.h"
 #include "platform/services/GameServices.h"
@@ -12,12 +13,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/GameComponents.h"
 #include "services/BoxGameAchievements.h"
 #include "services/BoxGameLeaderboard.h"
 #include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
-#include "core/Language.h"
-#include "play/GameComponents.h"
 #include "tests/services/MenuNode.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -94,9 +94,10 @@ TEST_F(GameServicesTest, IncrementsGrowToTheirTotalUnlockThereAndSurviveARelaunc
     int expect;
     bool unlocked;
   };
-  for (const Step& s : {Step{coins, 4900, 4900, false}, Step{coins, 0, 4900, false}, Step{coins, -10, 4900, false},
-                        Step{coins, 150, 5000, true}, Step{coins, 2147483647, 5000, true}, Step{items, 4, 4, false},
-                        Step{items, 1, 5, true}}) {
+  for (const Step& s :
+       {Step{coins, 4900, 4900, false}, Step{coins, 0, 4900, false}, Step{coins, -10, 4900, false},
+        Step{coins, 150, 5000, true}, Step{coins, 2147483647, 5000, true}, Step{items, 4, 4, false},
+        Step{items, 1, 5, true}}) {
     GoogleSeviceManager::IncrementAchivemnet(s.id, s.by);
     EXPECT_EQ(State(s.id).currentSteps, s.expect) << s.by;
     EXPECT_EQ(State(s.id).unlocked, s.unlocked) << s.by;
@@ -110,7 +111,8 @@ TEST_F(GameServicesTest, IncrementsGrowToTheirTotalUnlockThereAndSurviveARelaunc
 }
 
 TEST_F(GameServicesTest, TheDistanceBoardKeepsTheTenBestBestFirstAcrossARelaunch) {
-  for (long long s : {120, 3000, 50, 800, 3000, 10, 20, 30, 40, 60, 70, 5}) GoogleSeviceManager::PostScoreLeaderbroad(s);
+  for (long long s : {120, 3000, 50, 800, 3000, 10, 20, 30, 40, 60, 70, 5})
+    GoogleSeviceManager::PostScoreLeaderbroad(s);
   Relaunch();
   const auto board = vp::GameServices::Get().Leaderboard(Id(GoogleID::Leaderbroad_distance));
   std::vector<long long> scores;
@@ -169,8 +171,8 @@ TEST_F(GameServicesTest, TheScreensOpenOnlyForASignedInPlayerAndShowWhatTheServi
   EXPECT_EQ(progress[8], "12 / 30");
   EXPECT_TRUE(rows->transform().GetChild(0)->Find("Done")->gameObject()->activeSelf());
   EXPECT_FALSE(rows->transform().GetChild(8)->Find("Done")->gameObject()->activeSelf());
-  EXPECT_FLOAT_EQ(rows->transform().GetChild(8)->Find("Bar")->gameObject()->GetComponent<vp::Image>()->fillAmount,
-                  0.4f);
+  EXPECT_FLOAT_EQ(
+      rows->transform().GetChild(8)->Find("Bar")->gameObject()->GetComponent<vp::Image>()->fillAmount, 0.4f);
   EXPECT_EQ(RowTexts(rows, "Name")[0], "Newbie: complete level 1");
   // Opening again rebuilds: still ten rows.
   ach->Show();

@@ -62,7 +62,7 @@ TEST_F(InviteTest, ACancelledOrFailedSendingPaysNothing) {
     EXPECT_EQ(Modules::totalCoin, 50) << outcome;
     EXPECT_TRUE(Events().empty()) << outcome;
     EXPECT_TRUE(HasLog(std::string(outcome) == "cancelled" ? "Invitation canceled."
-                                                            : "Invitation encountered an error:"))
+                                                           : "Invitation encountered an error:"))
         << outcome;
   }
 }
@@ -92,9 +92,9 @@ TEST(InviteInput, DeepLinksAndInvitationIdsAreCheckedAsOutsideInput) {
       {"https://a.example/" + std::string(600, 'a'), false},
       {"", false}};
   for (const auto& [link, ok] : links) EXPECT_EQ(FirebaseManager::ValidDeepLink(link), ok) << link;
-  const std::pair<std::string, bool> ids[] = {{"local-invite-17-1", true}, {"abc.DEF_9:x", true},
-                                              {"", false},                 {"a b", false},
-                                              {"../../x", false},          {std::string(129, 'a'), false}};
+  const std::pair<std::string, bool> ids[] = {
+      {"local-invite-17-1", true}, {"abc.DEF_9:x", true},         {"", false}, {"a b", false},
+      {"../../x", false},          {std::string(129, 'a'), false}};
   for (const auto& [id, ok] : ids) EXPECT_EQ(FirebaseManager::ValidInvitationId(id), ok) << id;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/Language.h"
 #include "core/Modules.h"
 #include "menus/UIButton.h"
 #include "platform/core/Application.h"
@@ -11,11 +12,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "play/GameComponents.h"
 #include "services/BoxMoreGame.h"
 #include "services/ButtonIconGame.h"
 #include "services/ServiceLinks.h"
-#include "core/Language.h"
-#include "play/GameComponents.h"
 #include "tests/services/MenuNode.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -119,8 +119,12 @@ TEST_F(MoreGameTest, EmptyNullGarbageOrNoReplyKeepsTheWaitingIndicator) {
     EXPECT_EQ(box_->iconCount(), 1u) << c.what;
   }
   // Garbage in the reply text (as a broken proxy page would be): no icon, a log line.
-  const std::string garbage[] = {"", "null", "\n\n", "<html><body>502 Bad Gateway</body></html>",
-                                 "Reef;javascript:alert(1);android\nPeak;file:///etc/passwd;ios", ";;;\n;"};
+  const std::string garbage[] = {"",
+                                 "null",
+                                 "\n\n",
+                                 "<html><body>502 Bad Gateway</body></html>",
+                                 "Reef;javascript:alert(1);android\nPeak;file:///etc/passwd;ios",
+                                 ";;;\n;"};
   for (const auto& g : garbage) {
     EXPECT_FALSE(box_->ShowReply(g)) << g;
     EXPECT_FALSE(box_->listShown()) << g;
@@ -128,7 +132,8 @@ TEST_F(MoreGameTest, EmptyNullGarbageOrNoReplyKeepsTheWaitingIndicator) {
   }
   EXPECT_TRUE(LoggedError("more games: dropped a row"));
   // A reply mixing good and bad rows keeps the good ones only.
-  EXPECT_TRUE(box_->ShowReply("Reef;Null;android\nBad;ftp://x/y.png;ios\nPeak;https://x.example/p.png;ios\n"));
+  EXPECT_TRUE(
+      box_->ShowReply("Reef;Null;android\nBad;ftp://x/y.png;ios\nPeak;https://x.example/p.png;ios\n"));
   vp::Engine::Get().StepFrames(1);
   EXPECT_EQ(box_->iconCount(), 2u);
 }
