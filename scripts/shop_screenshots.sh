@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/save.json" <<'JSON'
 {"format": 1, "keys": {"TotalCoin": 5000, "TotalMagnet": 3, "LevelMagnet": 2, "LevelProtect": 5,
- "LevelRhino": 1, "LevelJetpack": 5, "Tutorialfirstime": "true"}}
+ "LevelRhino": 1, "LevelJetpack": 5, "Tutorialfirstime": "true", "AnalyticsConsent": "true"}}
 JSON
 
 # A new day opens the daily gift first, so each list closes it.

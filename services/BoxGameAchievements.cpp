@@ -1,6 +1,5 @@
 #include "services/BoxGameAchievements.h"
 
-#include "core/Language.h"
 #include "menus/SoundController.h"
 #include "menus/TemplateList.h"
 #include "menus/UIButton.h"
@@ -10,6 +9,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/LocalText.h"
 #include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 
@@ -44,7 +44,7 @@ std::string BoxGameAchievements::TitleKey(const std::string& id) {
 }
 
 std::string BoxGameAchievements::ProgressText(int current, int total, bool unlocked) {
-  if (total <= 0) return Language::GetKey(unlocked ? "GS_UNLOCKED" : "GS_LOCKED");
+  if (total <= 0) return LocalText::Get(unlocked ? "GS_UNLOCKED" : "GS_LOCKED");
   return std::to_string(current) + " / " + std::to_string(total);
 }
 
@@ -61,7 +61,7 @@ void BoxGameAchievements::Show() {
     const auto& a = list[i];
     vp::GameObject* row = i == 0 ? templ : TemplateList::Copy(templ, static_cast<int>(i), {0, rowStep});
     const std::string key = TitleKey(a.id);
-    if (vp::Text* t = ChildText(row, "Name")) t->text = key.empty() ? a.id : Language::GetKey(key);
+    if (vp::Text* t = ChildText(row, "Name")) t->text = key.empty() ? a.id : LocalText::Get(key);
     if (vp::Text* t = ChildText(row, "Progress"))
       t->text = ProgressText(a.currentSteps, a.totalSteps, a.unlocked);
     if (vp::Transform* bar = row->transform().Find("Bar"))

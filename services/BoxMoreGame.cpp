@@ -136,8 +136,11 @@ vp::Routine BoxMoreGame::IconDownload(std::string address, vp::Handle<vp::GameOb
     std::optional<vp::ImageData> picture;
   };
   auto arrival = std::make_shared<Arrival>();
-  vp::WebRequest::GetImage(address, [arrival](const vp::WebResult&, const vp::ImageData* p) {
-    if (p) arrival->picture = *p;
+  vp::WebRequest::GetImage(address, [arrival, slot](const vp::WebResult& r, const vp::ImageData* p) {
+    if (p)
+      arrival->picture = *p;
+    else
+      vp::Log::Info("more games: icon ", slot, " not shown (", r.error.empty() ? "no picture" : r.error, ")");
     arrival->done = true;
   });
   while (!arrival->done) co_await vp::WaitForSeconds(0.1f);

@@ -144,6 +144,7 @@ TEST_F(ServicesMenuTest, TheInviteButtonPaysForEachInvitationSent) {
 
 TEST_F(ServicesMenuTest, TheMoreGamesBoxWaitsWithoutAServerAndItsOkCloses) {
   StartGame();
+  Modules::linkGetMoreGame = "http://127.0.0.1:1/Vorplex/GetMoreGame.php";  // nothing listens there
   ASSERT_TRUE(Click("btnTutorialNo"));
   ASSERT_TRUE(Click("btnSetting"));
   ASSERT_TRUE(Click("btnMoreGame"));
@@ -151,7 +152,7 @@ TEST_F(ServicesMenuTest, TheMoreGamesBoxWaitsWithoutAServerAndItsOkCloses) {
   vp::GameObject* loading = Find("BoxMoreGame")->transform().Find("Body/Loading")->gameObject();
   EXPECT_TRUE(loading->activeInHierarchy());
   Steps(3.5);
-  EXPECT_TRUE(loading->activeInHierarchy()) << "no score server runs here";
+  EXPECT_TRUE(loading->activeInHierarchy()) << "no score server answers";
   ASSERT_TRUE(Click("BoxMoreGameOk"));
   EXPECT_FALSE(Shown("BoxMoreGame"));
   EXPECT_TRUE(Shown("PageSetting"));

@@ -23,8 +23,8 @@ def body(name, size, title, key, kids):
 
 def achievements(name):
     p = name + "_"
-    row = obj("Row", [rt((0.5, 1), (0, -40), (1240, 66)), image("menu/row")], [
-        obj("Bar", [rt((0.5, 0), (0, 4), (1220, 8)),
+    row = obj("Row", [rt((0.5, 1), (0, -36), (1190, 62)), image("menu/row")], [
+        obj("Bar", [rt((0.5, 0), (0, 4), (1170, 8)),
                     image("hud/progress_bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
         txt("Name", "", (40, 0), (820, 60), 32, anchor=(0, 0.5)),
         obj("Progress", [rt((1, 0.5), (-200, 0), (260, 60)), {"type": "Text", "text": "", "fontSize": 32,
@@ -39,7 +39,7 @@ def achievements(name):
     b = body(name, (1400, 1000), "Achievements", "GS_ACH_TITLE", [player, rows])
     return obj(name, [rt(stretch=True), {"type": "PopupPanel"},
                       {"type": "BoxGameAchievements", "rows": "@" + p + "Rows", "txtPlayer": "@" + p + "Player",
-                       "btnClose": "@" + name + "Ok", "rowStep": -74}],
+                       "btnClose": "@" + name + "Ok", "rowStep": -69}],
                [cover(), b], active=False, oid=name)
 
 
@@ -86,9 +86,9 @@ def consent(name):
                          {"type": "Text", "text": "", "fontSize": 36, "alignment": "MiddleCenter", "color": PT,
                           "outlineWidth": 0, "wrap": True}, {"type": "LocalText", "KEY": "CONSENT_BODY"}]),
         btn("btnConsentYes", (-250, -255), (420, 120), "menu/button_green",
-            [txt("Text", "Yes, OK", (0, 4), (390, 96), 46, CREAM, 4, "CONSENT_YES")], oid="btnConsentYes"),
+            [txt("Text", "Yes, OK", (0, 4), (390, 96), 40, CREAM, 4, "CONSENT_YES")], oid="btnConsentYes"),
         btn("btnConsentNo", (250, -255), (420, 120), "ui/button",
-            [txt("Text", "No, thanks", (0, 4), (390, 96), 46, CREAM, 4, "CONSENT_NO")], oid="btnConsentNo")])
+            [txt("Text", "No, thanks", (0, 4), (390, 96), 40, CREAM, 4, "CONSENT_NO")], oid="btnConsentNo")])
     # Active in the scene: the box itself goes away at start when the question was answered before.
     return obj(name, [rt(stretch=True), {"type": "PopupPanel"},
                       {"type": "BoxConsent", "btnAgree": "@btnConsentYes", "btnDecline": "@btnConsentNo"}],
