@@ -214,7 +214,7 @@ void FirebaseManager::LogEventEarnBanana(const std::string& label) {
   LogEvent(Log_Name_Event::EarnBanana + label, {}, 1);
 }
 void FirebaseManager::LogEventSpentBanana(const std::string& label) {
-  LogEvent(Log_Name_Event::SpentBanana + label);
+  LogEvent(Log_Name_Event::SpentBanana + label, {}, kSocialNoValue);
 }
 void FirebaseManager::LogEventSessionTime_On_day(const std::string& bucket) {
   LogEvent(Log_Name_Event::SessionTimeOnDay + bucket, {}, 1);

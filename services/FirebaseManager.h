@@ -8,6 +8,7 @@
 // has agreed, every logging operation is dropped (the same name is not sent to the social
 // network either).
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,7 +63,9 @@ class FirebaseManager : public vp::Component {
   // Saves the answer at once and turns collection on or off.
   static void SetConsent(bool agreed);
 
-  // Records one event (and, with socialValue, the same name as a social-network app event).
+  // Records one event (and, with socialValue, the same name as a social-network app event;
+  // kSocialNoValue sends it without a value).
+  static constexpr double kSocialNoValue = std::numeric_limits<double>::quiet_NaN();
   static void LogEvent(const std::string& name, const std::map<std::string, std::string>& params = {},
                        std::optional<double> socialValue = std::nullopt);
   static std::filesystem::path LogPath();

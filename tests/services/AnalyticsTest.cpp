@@ -56,7 +56,7 @@ TEST_F(AnalyticsTest, EveryOperationWritesItsEventNameParametersAndSocialTwin) {
        false},
       {[] { FirebaseManager::LogEventDieByGround("Fire"); }, "Die_By_Ground_", {{"Fire", "Fire"}}, true},
       {[] { FirebaseManager::LogEventEarnBanana("Spin"); }, "Banana_Earn_Spin", {}, true},
-      {[] { FirebaseManager::LogEventSpentBanana("Spin_100"); }, "Banana_Spent_Spin_100", {}, false},
+      {[] { FirebaseManager::LogEventSpentBanana("Spin_100"); }, "Banana_Spent_Spin_100", {}, true},
       {[] { FirebaseManager::LogEventSessionTime_On_day("Over_5m"); }, "Session_Time_Day_Over_5m", {}, true},
       {[] { FirebaseManager::LogEventSessionTime_One_Game("Under_5m"); },
        "Session_Time_Game_Under_5m",
@@ -65,10 +65,13 @@ TEST_F(AnalyticsTest, EveryOperationWritesItsEventNameParametersAndSocialTwin) {
       {[] { FirebaseManager::LogEventSession_Open_Game("4"); }, "Session_Time_OpenGame_Day_4", {}, true},
   };
   auto socialEvents = [&] {
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, vp::Json>> events;
     std::ifstream in(dir_ / "social" / "events.jsonl");
-    for (std::string line; std::getline(in, line);) names.push_back(vp::Json::parse(line).at("event"));
-    return names;
+    for (std::string line; std::getline(in, line);) {
+      vp::Json j = vp::Json::parse(line);
+      events.emplace_back(j.at("event"), j.value("value", vp::Json()));
+    }
+    return events;
   };
   for (const Case& c : cases) {
     ClearLog();
@@ -82,7 +85,12 @@ TEST_F(AnalyticsTest, EveryOperationWritesItsEventNameParametersAndSocialTwin) {
     const auto social = socialEvents();
     if (c.social) {
       ASSERT_EQ(social.size(), socialBefore + 1) << c.event;
-      EXPECT_EQ(social.back(), c.event);
+      EXPECT_EQ(social.back().first, c.event);
+      // Spending is sent without a value; the others count 1.
+      if (c.event.starts_with("Banana_Spent_"))
+        EXPECT_TRUE(social.back().second.is_null()) << c.event;
+      else
+        EXPECT_EQ(social.back().second, 1) << c.event;
     } else {
       EXPECT_EQ(social.size(), socialBefore) << c.event << " is not a social event";
     }
