@@ -2,7 +2,7 @@
 # Screenshots of the service screens of the menu in English and Vietnamese: the analytics question
 # of the first launch, the settings page with its analytics switch, the game-services achievements
 # and leaderboard, and the more-games box (filled from a local score server and icon files when
-# port 8765 is free, waiting otherwise; a headless run outpaces the wall clock, so its shot is taken late). With ImageMagick's montage they are also put on one sheet.
+# port 8765 is free, waiting otherwise). With ImageMagick's montage they are also put on one sheet.
 #   bash scripts/services_screenshots.sh [BUILD_DIR] [OUT_DIR] [WxH]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -60,12 +60,14 @@ services_state='{"version": 1, "signedIn": true,
    {"player": "You", "score": 712, "time": "2026-12-30T10:00:00Z"}]}}'
 
 # name, screenshot second, whether the question was answered before, then the clicks (0.3 s apart).
+# A name starting with "~" runs in a window (under xvfb-run without a display): the web requests
+# answer in wall-clock time, which a headless run outpaces.
 screens=(
   "consent_question 0.8 no"
   "settings_analytics 1.5 yes btnTutorialNo btnSetting"
   "game_services_achievements 1.8 yes btnTutorialNo btnGoogleSv btnAchivementGoogleSevice"
   "game_services_leaderboard 1.8 yes btnTutorialNo btnGoogleSv btnLeaderbroad"
-  "more_games 25 yes btnTutorialNo btnSetting btnMoreGame"
+  "~more_games 3.0 yes btnTutorialNo btnSetting btnMoreGame"
 )
 shots=()
 for lang in en vi; do
@@ -82,9 +84,20 @@ for lang in en vi; do
     mkdir -p "$work/data"
     [ "$answer" = yes ] && "$game" --quiet --data-dir "$work/data" --import-save "$work/answered.json"
     echo "$services_state" >"$work/data/game_services.json"
+    mode=(--headless)
+    if [[ $name == ~* ]]; then
+      name="${name#\~}"
+      mode=()
+      [ -n "${DISPLAY:-}" ] || mode=(--xvfb)
+    fi
     png="$out/${name}_${lang}_${size}.png"
-    "$game" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script" \
-      --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$png" --at "$at"
+    args=(--quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script"
+      --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$png" --at "$at")
+    if [ "${mode[0]:-}" = --xvfb ]; then
+      xvfb-run -a "$game" "${args[@]}"
+    else
+      "$game" "${mode[@]}" "${args[@]}"
+    fi
     shots+=("$png")
   done
 done
