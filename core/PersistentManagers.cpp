@@ -9,8 +9,10 @@
 #include "services/ButOpenNativeAd.h"
 #include "services/FacebookController.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleSeviceManager.h"
 #include "services/ProductButton.h"
 #include "services/Purchaser.h"
+#include "services/ServicesComponents.h"
 #include "services/TopScorePanel.h"
 
 DataManager* InstallPersistentManagers() {
@@ -20,6 +22,7 @@ DataManager* InstallPersistentManagers() {
   engine.DontDestroyOnLoad(go);
   go->AddComponent<FirebaseManager>();
   go->AddComponent<FacebookController>();
+  go->AddComponent<GoogleSeviceManager>();
   DataManager* dm = go->AddComponent<DataManager>();
   go->AddComponent<AdMobManager>();
   go->AddComponent<Purchaser>();
@@ -35,4 +38,5 @@ void RegisterCoreComponents() {
   vp::ComponentRegistry::Register<ButOpenNativeAd>("ButOpenNativeAd");
   vp::ComponentRegistry::Register<ProductButton>("ProductButton");
   vp::ComponentRegistry::Register<LabelLanguages>("LabelLanguages");
+  RegisterServicesComponents();
 }

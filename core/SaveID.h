@@ -93,6 +93,8 @@ class SaveID {
   // Plain keys the design leaves without a constant; named here so nobody retypes them.
   static constexpr const char* LevelCurrentKey = "level_Current";
   static constexpr const char* OldLevelAchvKey = "oldLevel_Achv";
+  // The player's answer to the analytics question: "true", "false", absent until asked.
+  static constexpr const char* AnalyticsConsent = "AnalyticsConsent";
 
   static constexpr const char* True = "true";
   static constexpr const char* False = "false";

@@ -138,6 +138,7 @@ const std::vector<SaveImportCheck::Key>& SaveImportCheck::Keys() {
         {SaveID::NumberTimeUserPlayOnDay, Kind::PlainInt},
         {SaveID::LevelCurrentKey, Kind::PlainInt, 0, lastLevelIndex},
         {SaveID::OldLevelAchvKey, Kind::PlainInt},
+        {SaveID::AnalyticsConsent, Kind::PlainFlag},
     };
   }();
   return keys;

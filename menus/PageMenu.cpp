@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdMobManager.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleSeviceManager.h"
 #include "shop/Spin.h"
 
 void PageMenu::Serialize(vp::Fields& f) {
@@ -102,16 +103,23 @@ void PageMenu::Start() {
   popupButton(btnShowPopupFirstRechrage, Popup_FirstRecharge, false);
   popupButton(btnDailyreward, Popup_Dailyreward, false);
   popupButton(btnLuckySpin, Popup_LuckySpin, false);
-  // No invitation or game service yet: their buttons open their stand-ins.
   if (UIButton* b = btnWatchAds.Get())
     b->SetUpEvent([] {
       SoundController::PlayFX("click");
       Modules::typeRewardVideo = type_RewardAds::Goldx200;
       if (AdMobManager::Instance) AdMobManager::Instance->showRewardVideo();
     });
-  popupButton(btnInvite, Popup_Invite, false);
-  popupButton(btnAchivementGoogleSevice, Popup_Services, false);
-  popupButton(btnLeaderbroad, Popup_Leaderboard, false);
+  if (UIButton* b = btnInvite.Get())
+    b->SetUpEvent([] {
+      SoundController::PlayFX("click");
+      if (FirebaseManager::Instance) FirebaseManager::Instance->SendInviteAsync();
+    });
+  Wire(btnAchivementGoogleSevice, &PageMenu::ButGoogleLeader);
+  if (UIButton* b = btnLeaderbroad.Get())
+    b->SetUpEvent([] {
+      SoundController::PlayFX("click");
+      GoogleSeviceManager::ShowLeaderbroadUI();
+    });
   if (UIButton* b = btnPurchase.Get())
     b->SetUpEvent([this] {
       if (LoadingSceneManager::HasScene(SCENE_TYPE::Shop))
@@ -145,7 +153,8 @@ void PageMenu::StartButtonAnimations() {
     special->gameObject()->SetActive(!hide);
     if (!hide) vp::DOPunchScale(special->transform(), {0.05f, 0.05f}, 3, 10, 1).SetLoops(-1).SetTarget(this);
   }
-  if (warningLoginGG) warningLoginGG->SetActive(Modules::HaveInternet());
+  if (warningLoginGG)
+    warningLoginGG->SetActive(!GoogleSeviceManager::Authenticated() && Modules::HaveInternet());
   if (UIButton* spin = btnLuckySpin.Get())
     if (spin->transform().childCount() > 0) {
       vp::Transform* wheel = spin->transform().GetChild(0);
@@ -237,6 +246,7 @@ void PageMenu::ButGoogleSvClick() {
   UIButton* b = btnGoogleSv.Get();
   auto* img = b ? b->GetComponent<vp::Image>() : nullptr;
   if (!googleOpen_) {
+    if (!GoogleSeviceManager::Authenticated() && Modules::HaveInternet()) GoogleSeviceManager::SignIn();
     if (warningLoginGG) warningLoginGG->SetActive(false);
     if (bgButtonGoogleSv) bgButtonGoogleSv->SetActive(true);
     if (img) img->color = vp::Color{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1};
@@ -248,8 +258,7 @@ void PageMenu::ButGoogleSvClick() {
 }
 
 void PageMenu::ButGoogleLeader() {
-  SoundController::PlayFX("click");
-  OpenPopup(Popup_Leaderboard);
+  GoogleSeviceManager::ShowAchivementUI();
 }
 
 void PageMenu::ShowQuit() {

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 void ShowMark(UIButton* b, bool on) {
@@ -25,7 +26,7 @@ void PageSetting::Serialize(vp::Fields& f) {
                                                                                     boxSelectcontrol);
   f("btnLanguage", btnLanguage)("btnCredit", btnCredit)("btnMoreGame", btnMoreGame)(
       "btnSellectcontrol", btnSellectcontrol)("btnExit", btnExit)("btnSound", btnSound)("btnMusic", btnMusic)(
-      "btnFps", btnFps);
+      "btnFps", btnFps)("btnAnalytics", btnAnalytics);
 }
 
 void PageSetting::Start() {
@@ -47,6 +48,7 @@ void PageSetting::Open() {
     if (UIButton* b = btnSound.Get()) b->SetUpEvent([this] { ButSoundClick(); });
     if (UIButton* b = btnMusic.Get()) b->SetUpEvent([this] { ButMusicClick(); });
     if (UIButton* b = btnFps.Get()) b->SetUpEvent([this] { ButFpsClick(); });
+    if (UIButton* b = btnAnalytics.Get()) b->SetUpEvent([this] { ButAnalyticsClick(); });
     if (UIButton* b = btnExit.Get()) b->SetUpEvent([this] { ButExitClick(); });
     if (UIButton* b = btnLanguage.Get())
       b->SetUpEvent([this] {
@@ -76,6 +78,7 @@ void PageSetting::UpdateStateAudio() {
   ShowMark(btnSound.Get(), Modules::soundSetting != 0);
   ShowMark(btnMusic.Get(), Modules::musicSetting != 0);
   ShowMark(btnFps.Get(), DebugController::Enabled());
+  ShowMark(btnAnalytics.Get(), FirebaseManager::Consent().value_or(false));
   if (SoundController::Instance) SoundController::Instance->UpdateSetting();
 }
 
@@ -96,6 +99,12 @@ void PageSetting::ButMusicClick() {
 
 void PageSetting::ButFpsClick() {
   DebugController::SetEnabled(!DebugController::Enabled());
+  UpdateStateAudio();
+  SoundController::PlayFX("click");
+}
+
+void PageSetting::ButAnalyticsClick() {
+  FirebaseManager::SetConsent(!FirebaseManager::Consent().value_or(false));
   UpdateStateAudio();
   SoundController::PlayFX("click");
 }

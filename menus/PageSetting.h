@@ -1,6 +1,6 @@
 #pragma once
 // The settings page of the menu: sound and music switches, and the ways into the language box,
-// the credits, the more-games box and the control-scheme chooser.
+// the credits, the more-games box and the control-scheme chooser, and the analytics answer.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -11,6 +11,7 @@ class PageSetting : public vp::Component {
   vp::Handle<vp::GameObject> boxLanguage, boxCredit, boxMoreGame, boxSelectcontrol;
   vp::Handle<UIButton> btnLanguage, btnCredit, btnMoreGame, btnSellectcontrol, btnExit, btnSound, btnMusic,
       btnFps;
+  vp::Handle<UIButton> btnAnalytics;  // its mark shows whether analytics may be recorded
 
   void Serialize(vp::Fields& f) override;
   void Start() override;
@@ -21,6 +22,7 @@ class PageSetting : public vp::Component {
   void ButSoundClick();
   void ButMusicClick();
   void ButFpsClick();
+  void ButAnalyticsClick();
   void ButExitClick();
 
  private:

@@ -98,6 +98,11 @@ void BoxSaveMe::ShowMessage(const std::string& key) {
   txtMessage->gameObject()->SetActive(true);
 }
 
+void BoxSaveMe::LogContinue(const std::string& reason) {
+  PagePlay* page = PagePlay::Instance;
+  FirebaseManager::LogEventContinue(reason, (page ? page->numReborn : 0) + 1);
+}
+
 void BoxSaveMe::Revived() {
   playTimeCool_ = false;
   gameObject()->SetActive(false);
@@ -122,7 +127,7 @@ void BoxSaveMe::ButBuyCoinsClick() {
     return;
   }
   FirebaseManager::LogEventSpentBanana("Reborn_MainGame");
-  FirebaseManager::LogEvent("Continue", {{"type", "Use_Reborn_with_500_coins"}});
+  LogContinue("Use_Reborn_with_500_coins");
   Revived();
 }
 
@@ -135,7 +140,7 @@ void BoxSaveMe::ButRebornClick() {
     ShowMessage("SAVE_FAILED_NOTHING_TAKEN");
     return;
   }
-  FirebaseManager::LogEvent("Continue", {{"type", "Use Reborn Item"}});
+  LogContinue("Use Reborn Item");
   Revived();
 }
 

@@ -43,6 +43,7 @@ class BoxSaveMe : public vp::Component {
  private:
   void Tick(float realDelta);
   void ShowMessage(const std::string& key);
+  void LogContinue(const std::string& reason);
 
   float countTime_ = 0;
   bool playTimeCool_ = false;

@@ -14,6 +14,7 @@
 #include "play/PagePlay.h"
 #include "play/RunExit.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 
 namespace {
@@ -63,8 +64,9 @@ void FormEndlessComplete::CallStart() {
                      {{"form", "FormEndlessComplete"}, {"bananas", coins}, {"total", Modules::totalCoin}});
     GoogleSeviceManager::PostScoreLeaderbroad(Modules::highScore);
     if (metres > kMetresAchievement)
-      GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id("metres2000"));
-    GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id("bananas"), coins);
+      GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Marathon_Run2000m));
+    GoogleSeviceManager::IncrementAchivemnet(
+        GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), coins);
   }
   if (!Modules::listTextFont.empty()) {
     char t[32];

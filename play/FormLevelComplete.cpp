@@ -22,6 +22,7 @@
 #include "play/PagePlay.h"
 #include "play/RunExit.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 
 namespace {
@@ -81,15 +82,19 @@ void FormLevelComplete::CallStart() {
     DataManager::Instance->Rate = true;
   Achievements::CheckTaskCollectStar(maxStar_);
 
-  if (lv == 1) GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id("firstLevel"));
-  if (lv == 20) GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id("level20"));
-  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id("bananas"), runCoins_);
+  if (lv == 1)
+    GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Newbie_CompleteLv1));
+  if (lv == 20)
+    GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Adventure_PassLv20));
+  GoogleSeviceManager::IncrementAchivemnet(
+      GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), runCoins_);
   int total =
       std::accumulate(levels.begin(), levels.end(), 0, [](int s, int v) { return s + std::max(v, 0); });
   vp::PrefStore& store = vp::PrefStore::Get();
   int reported = store.GetInt(kTotalStarAchiment, 0);
   if (total > reported) {
-    GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id("stars"), total - reported);
+    GoogleSeviceManager::IncrementAchivemnet(
+        GoogleSeviceManager::Id(GoogleID::Achivement_iCollecStarInGame_30), total - reported);
     store.SetInt(kTotalStarAchiment, total);
     store.Save();
   }

@@ -10,6 +10,7 @@
 #include "play/PagePlay.h"
 #include "play/RunExit.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 
 void FormLevelFailed::Serialize(vp::Fields& f) {
@@ -32,7 +33,8 @@ void FormLevelFailed::CallStart() {
     banked_ = true;
     BananaWallet::Add(coins);
     FirebaseManager::LogEventEarnBanana("FailedGame");
-    GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id("bananas"), coins);
+    GoogleSeviceManager::IncrementAchivemnet(
+        GoogleSeviceManager::Id(GoogleID::Achivement_iCollectBanana_1000Ingame), coins);
     vp::Trace::Event("bank",
                      {{"form", "FormLevelFailed"}, {"bananas", coins}, {"total", Modules::totalCoin}});
   }

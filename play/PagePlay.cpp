@@ -167,11 +167,13 @@ void PagePlay::SetModePlay() {
     if (containStar) containStar->SetActive(true);
     if (containMetter) containMetter->SetActive(false);
     UpdateProcess(0);
+    FirebaseManager::LevelStart(Modules::levelRun, Log_Name_Event::Level_Start);
     vp::Trace::Event("level_start", {{"level", Modules::levelRun}});
     // Without an information panel there is nothing to wait for.
     if (!InfoMap) ButStartGame();
     return;
   }
+  FirebaseManager::LevelStart(0, Log_Name_Event::Endless_Start);
   vp::Trace::Event("level_start", {{"level", 0}, {"endless", true}});
   StartPlay();
   if (containStar) containStar->SetActive(false);
@@ -243,6 +245,7 @@ void PagePlay::ShowSaveLevel() {
   ++deaths_;
   vp::Time::SetTimeScale(0);
   float x = PlayerController::Instance ? PlayerController::Instance->transform().position().x : 0;
+  FirebaseManager::LogEventDieBelowMeter(static_cast<int>(x));
   vp::Trace::Event("die_below_meter", {{"x", x}});
   phase_ = RunPhase::ReviveOffer;
   OpenBox(boxSaveMe, "BoxSaveMe");

@@ -21,6 +21,7 @@
 #include "play/PagePlay.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
+#include "services/FirebaseManager.h"
 #include "world/AnimationControl.h"
 #include "world/Enemy.h"
 
@@ -264,8 +265,7 @@ void PlayerController::DeathAnimationEnded(const std::string& type) {
     page->ShowPopupFinishTutorial(false);
     return;
   }
-  // The analytics "die by ground" event joins here once the analytics module has it.
-  (void)type;
+  FirebaseManager::LogEventDieByGround(type);
   page->ShowSaveLevel();
   page->timePlay = vp::Time::time() - lastTime;
 }

@@ -13,8 +13,11 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/progress.json" <<'JSON'
 {"format": 1, "keys": {"ExpPlayer": 150, "TotalCoin": 1234, "CollectMagnet": 0,
  "TaskData": [1,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,2,0,0,0,0,0,0,1,0,0,0,0,0,0,1,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1,0,0,0,0],
+ "AnalyticsConsent": "true",
  "LevelData": [3,2,1,3,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]}}
 JSON
+
+echo '{"format": 1, "keys": {"AnalyticsConsent": "true"}}' >"$work/answered.json"
 
 # name, screenshot second, then the clicks (one per 0.3 s from 0.3 s; "key:NAME" presses a key).
 # A name starting with "+" starts from the save above instead of a fresh one.
@@ -57,6 +60,9 @@ for size in 1280x720 854x480; do
       if [[ $name == +* ]]; then
         name="${name#+}"
         "$bin" --quiet --data-dir "$work/data" --import-save "$work/progress.json"
+      else
+        # A fresh save whose player answered the analytics question (scripts/services_screenshots.sh shows it).
+        "$bin" --quiet --data-dir "$work/data" --import-save "$work/answered.json"
       fi
       "$bin" --headless --quiet --data-dir "$work/data" --lang "$lang" --size "$size" --input "$script" \
         --seconds "$(echo "$at + 0.2" | bc)" --screenshot "$out/${name}_${lang}_${size}.png" --at "$at"

@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/save.json" <<'JSON'
 {"format": 1, "keys": {"TotalCoin": 5000, "TotalMagnet": 3, "LevelMagnet": 2, "LevelProtect": 5,
- "LevelRhino": 1, "LevelJetpack": 5, "Tutorialfirstime": "true"}}
+ "LevelRhino": 1, "LevelJetpack": 5, "Tutorialfirstime": "true", "AnalyticsConsent": "true"}}
 JSON
 # Short of bananas, for the menu's "not enough bananas" question (after a free spin that, with the
 # seed below, pays no bananas).

@@ -248,13 +248,13 @@ void AdMobManager::RewardAfterWatchVideo() {
       break;
     case type_RewardAds::Reborn:
       vp::Time::SetTimeScale(1);
+      FirebaseManager::LogEventContinue("Use Reborn with Watch Ads", (page ? page->numReborn : 0) + 1);
       if (page) {
         if (BoxSaveMe* box = On<BoxSaveMe>(page->boxSaveMe))
           box->Revived();
         else
           page->RebornPlayer();
       }
-      FirebaseManager::LogEvent("Continue", {{"type", "Use Reborn with Watch Ads"}});
       break;
     case type_RewardAds::Goldx200: {
       // Recorded first, then paid with its mark: a stop in between pays it at the next start.

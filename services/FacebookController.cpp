@@ -453,6 +453,13 @@ void FacebookController::GetMoreGame(RowsCallback callback) {
       }));
 }
 
+void FacebookController::GetMoreGameText(std::function<void(bool, const std::string&)> callback) {
+  vp::StartRoutine(this, ServerRequest(Modules::linkGetMoreGame, {{"table", "MoreGame"}},
+                                       [callback](const vp::WebResult& r) {
+                                         if (callback) callback(r.ok, r.text);
+                                       }));
+}
+
 void FacebookController::LogCompletedRegistrationEvent(const std::string& method) {
   Social().LogAppEvent("fb_mobile_complete_registration", 1, {{"fb_registration_method", method}});
 }

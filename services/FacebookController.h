@@ -69,6 +69,8 @@ class FacebookController : public vp::Component {
   // The more-games list: each row's fields as sent (field 1 the icon address).
   using RowsCallback = std::function<void(bool, const std::vector<std::vector<std::string>>&)>;
   void GetMoreGame(RowsCallback callback);
+  // The same request, its reply text as it came (ok: the request succeeded).
+  void GetMoreGameText(std::function<void(bool, const std::string&)> callback);
 
   // App events.
   void LogCompletedRegistrationEvent(const std::string& method);

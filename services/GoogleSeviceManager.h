@@ -1,37 +1,43 @@
 #pragma once
-// Game-services achievements and the distance leaderboard. Until a platform is signed in, every
-// call is recorded locally: kept in memory for this session (what is unlocked, how far each
-// incremental achievement has grown, the best score posted) and appended as one JSON object per
-// line to game_services.jsonl in the data folder. The ids are per-title settings read from
-// "Config/GameServices".
-#include <filesystem>
-#include <map>
-#include <set>
+// Game-services achievements and the distance leaderboard, through the platform's game-services
+// client (vp::GameServices; locally it keeps everything in the data folder). The ids are per-title
+// settings read from "Config/GameServices" by their GoogleID names. The service's screens are
+// the in-game boxes BoxGameAchievements and BoxGameLeaderboard of the scene that shows them.
 #include <string>
 
-class GoogleSeviceManager {
- public:
-  static constexpr const char* kLogFile = "game_services.jsonl";
+#include "platform/core/Component.h"
 
-  // The configured id of a named achievement or leaderboard ("firstLevel", "level20",
-  // "metres2000", "bananas", "stars", "distance"); "" when the setting lacks it.
+class GoogleSeviceManager : public vp::Component {
+ public:
+  static inline GoogleSeviceManager* Instance = nullptr;
+  // Real seconds in the app before the 30-minute achievement unlocks.
+  float playTimeAchievementSeconds = 1800;
+
+  GoogleSeviceManager();
+  ~GoogleSeviceManager() override;
+  void Serialize(vp::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // The configured id of a GoogleID name; "" (logged once) when the setting lacks it.
   static std::string Id(const std::string& name);
 
-  static void UnlockAchivement(const std::string& id);
-  static void IncrementAchivemnet(const std::string& id, int steps);
-  static void PostScoreLeaderbroad(int score);
+  static void SignIn();
+  static void SettingPopupGravity();
+  static bool Authenticated();
+  static void ShowAchivementUI();
+  static void ShowLeaderbroadUI();
+  static void ShowLeaderbroadUIWithID(const std::string& id);
+  static void UnlockAchivement(const std::string& _nameAchive);
+  static void IncrementAchivemnet(const std::string& _nameAchive, int _number);
+  static void PostScoreLeaderbroad(long long _score);
+  static void SignOut();
 
-  // What this session was told.
-  static bool Unlocked(const std::string& id) { return unlocked_.count(id) > 0; }
+  // What the service holds (tests and screens).
+  static bool Unlocked(const std::string& id);
   static int Increments(const std::string& id);
-  static int BestScore() { return bestScore_; }
-  static std::filesystem::path LogPath();
-  // Forgets the session's record (a new engine in tests).
+  static long long BestScore();
+  // Drops the client so the next call opens the one of the current data folder (tests).
   static void Reset();
-
- private:
-  static void Record(const std::string& call, const std::string& id, int value);
-  static inline std::set<std::string> unlocked_;
-  static inline std::map<std::string, int> increments_;
-  static inline int bestScore_ = 0;
 };

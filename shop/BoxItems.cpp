@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "play/LocalText.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 #include "shop/PageShop.h"
 #include "shop/ShopPurchase.h"
@@ -84,6 +85,8 @@ void BoxItems::ActionBuy() {
     page->Purchased();
   }
   FirebaseManager::LogEventSpentBanana("Shop_Item_" + EnumName(type));
-  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id("shopingBuy5item"), 1);
-  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id("costBananaUse5000coins"), p);
+  GoogleSeviceManager::IncrementAchivemnet(GoogleSeviceManager::Id(GoogleID::Achivement_iShoping_Buy5item),
+                                           1);
+  GoogleSeviceManager::IncrementAchivemnet(
+      GoogleSeviceManager::Id(GoogleID::Achivement_iCostBanana_Use5000coins), p);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "play/LocalText.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 #include "shop/PageShop.h"
 #include "shop/ShopPurchase.h"
@@ -113,7 +114,7 @@ void BoxUpgrade::UpgradeAction() {
         });
     if (result == PurchaseResult::Done) {
       FirebaseManager::LogEventSpentBanana("Shop_Upgrade_" + TypeName());
-      GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id("upgrade"));
+      GoogleSeviceManager::UnlockAchivement(GoogleSeviceManager::Id(GoogleID::Achivement_Upgrade));
       NotifyTab();
       if (page) page->Purchased();
     } else if (page) {

@@ -21,11 +21,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/store/PrefStore.h"
 
 extern char** environ;
 
@@ -35,7 +37,16 @@ class GameRun {
     std::filesystem::path dataDir;
     std::string script;             // input script text; "" for none
     std::vector<std::string> args;  // more flags: --level 1, --bot, --seed 3, --seconds 40 ...
+    // The analytics question answered before this run unless the folder holds an answer
+    // already (nullopt: left unasked, the first launch asks).
+    std::optional<bool> analyticsAnswer = false;
   };
+  static void AnswerAnalytics(const std::filesystem::path& dataDir, bool agreed) {
+    vp::PrefStore store(dataDir / "prefs.db");
+    if (store.HasKey("AnalyticsConsent")) return;
+    store.SetString("AnalyticsConsent", agreed ? "true" : "false");
+    store.Save();
+  }
   struct Result {
     int exitCode = -1;
     vp::Json report;  // the --report object (null when none was written)
@@ -52,6 +63,7 @@ class GameRun {
   // Runs the game, then exports its saved state.
   static Result Play(const Options& o) {
     std::filesystem::create_directories(o.dataDir);
+    if (o.analyticsAnswer) AnswerAnalytics(o.dataDir, *o.analyticsAnswer);
     const std::filesystem::path work = o.dataDir.parent_path();
     const std::string tag = o.dataDir.filename().string();
     std::vector<std::string> args = {"--headless", "--quiet", "--data-dir", o.dataDir.string()};

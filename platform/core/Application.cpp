@@ -1,5 +1,6 @@
 #include "platform/core/Application.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 
@@ -54,8 +55,16 @@ void Application::SetInternetReachable(bool reachable) {
 }
 
 bool Application::OpenURL(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-    Log::Error("refusing to open a non-web link: ", url);
+  const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  const size_t host = web ? url.find("://") + 3 : 0;
+  // Printable, no spaces or quotes, and a host: what a browser is handed is one plain address.
+  const bool plain =
+      web && host < url.size() && url[host] != '/' && url.size() <= 2048 &&
+      std::all_of(url.begin(), url.end(), [](unsigned char c) {
+        return c > 0x20 && c < 0x7f && c != '"' && c != '\'' && c != '`' && c != '<' && c != '>';
+      });
+  if (!plain) {
+    Log::Error("refusing to open a link that is not a plain web address (", url.size(), " bytes)");
     return false;
   }
   gLastUrl = url;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -89,6 +90,8 @@ bool RenderSystem::CreateWindowAndRenderer(const std::string& title, bool fullsc
     return window_ != nullptr;
   };
   if (!makeWindow()) return false;
+  // A desktop opens links in the user's browser; SDL starts the handler directly, never a shell.
+  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   const std::string& want = settings_.renderer;
   const char* envDriver = SDL_getenv("SDL_RENDER_DRIVER");
   bool software = want == "software";

@@ -28,6 +28,12 @@ class DataManagerTest : public CoreFixture {
           vp::PrefStore::Get().GetString(k, "") + "|" + std::to_string(vp::PrefStore::Get().GetInt(k, -99));
     return out;
   }
+  // The quit report is analytics: recorded once the player has agreed.
+  void AgreeToAnalytics() {
+    vp::PrefStore::Get().SetString(FirebaseManager::kConsentKey, SaveID::True);
+    if (!FirebaseManager::Instance)
+      vp::Engine::Get().CreateGameObject("Firebase")->AddComponent<FirebaseManager>()->Start();
+  }
   std::vector<std::string> Events() {
     std::vector<std::string> out;
     std::ifstream in(FirebaseManager::LogPath());
@@ -162,6 +168,7 @@ TEST_F(DataManagerTest, QuitLogsPlayTimeBucketsOfTheLaunch) {
   const std::pair<int, const char*> cases[] = {{299, "Under_5m"}, {300, "Over_5m"}, {3600, "Over_1h"}};
   for (auto [seconds, bucket] : cases) {
     vp::PrefStore::Get().DeleteAll();
+    AgreeToAnalytics();
     fs::remove(FirebaseManager::LogPath());
     DataManager* dm = MakeManager();
     const auto start = GameClock::MakeLocal(2026, 6, 1, 10, 0, 0);

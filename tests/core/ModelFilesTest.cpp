@@ -10,6 +10,7 @@
 #include "CoreFixture.h"
 #include "core/DataManager.h"
 #include "core/SaveID.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -227,6 +228,9 @@ TEST_F(ModelFilesTest, UnwritableModelsStillLetTheQuitReportRun) {
   // A file where the folder should be: no model can be written.
   fs::remove_all(dir_ / "Assets");
   Write(dir_ / "Assets", "in the way");
+  // The quit report is analytics: recorded once the player has agreed.
+  vp::PrefStore::Get().SetString(FirebaseManager::kConsentKey, SaveID::True);
+  vp::Engine::Get().CreateGameObject("Firebase")->AddComponent<FirebaseManager>()->Start();
   fs::remove(dir_ / "analytics.jsonl");
   dm->OnApplicationQuit();
   EXPECT_TRUE(LoggedError("was not saved"));

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/Modules.h"
 #include "core/PersistentManagers.h"
+#include "core/SaveID.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneLoader.h"
@@ -42,6 +43,9 @@ class MenuFixture : public ::testing::Test {
     vp::SceneLoader::ClearCache();
     Language::Reset();
     ResetModules();
+    // A player who answered the analytics question before; a test of the first launch erases it.
+    vp::PrefStore::Get().SetString(SaveID::AnalyticsConsent, SaveID::False);
+    vp::PrefStore::Get().Save();
     Prepare();
     Launch();
   }

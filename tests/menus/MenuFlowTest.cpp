@@ -101,7 +101,7 @@ TEST_F(MenuFlowTest, ButtonsOfLaterScreensOpenTheirTitledStandIns) {
   };
   for (const Case c : {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnSpecial", "Popup_LuckyCharm"},
                        Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"},
-                       Case{"btnInvite", "Popup_Invite"}, Case{"btnTutorial", "Popup_TutorialSoon"}}) {
+                       Case{"btnTutorial", "Popup_TutorialSoon"}}) {
     ASSERT_TRUE(Click(c.button));
     EXPECT_TRUE(Shown(c.box)) << c.button;
     vp::GameObject* title = Find(c.box)->transform().Find("Body/Title")->gameObject();

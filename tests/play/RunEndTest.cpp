@@ -20,6 +20,7 @@
 #include "play/FormLevelComplete.h"
 #include "play/FormLevelFailed.h"
 #include "play/MiniShopItem.h"
+#include "services/GoogleID.h"
 #include "services/GoogleSeviceManager.h"
 #include "tutorial/MissionEndGame.h"
 #include "tutorial/MissionOnGame.h"
@@ -300,12 +301,13 @@ TEST_F(RunEnd, LeavingDuringTheStarsStillBanksOnce) {
 TEST_F(RunEnd, StarsAchievementGrowsByTheGrowthOnly) {
   Load(1);
   vp::PrefStore::Get().SetInt("TotalStarAchiment", 0);
-  const std::string stars = GoogleSeviceManager::Id("stars");
+  const std::string stars = GoogleSeviceManager::Id(GoogleID::Achivement_iCollecStarInGame_30);
   ASSERT_FALSE(stars.empty());
   page->numStarNow = 2;
   page->ShowCompleteLevel();
   EXPECT_EQ(GoogleSeviceManager::Increments(stars), 2);
-  EXPECT_TRUE(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id("firstLevel")));
+  EXPECT_TRUE(
+      GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Newbie_CompleteLv1)));
   // The same total again reports nothing; one more star reports one.
   page->formCompleteLevel->SetActive(false);
   ASSERT_TRUE(StartRun(1, false, false));
@@ -366,7 +368,8 @@ TEST_P(EndlessResult, RecordBadgeAndDistanceAchievement) {
   EXPECT_EQ(Text(page->formCompleteEndless, "High"), "HighScore : " + std::to_string(c.best) + "m");
   EXPECT_EQ(Text(page->formCompleteEndless, "Time"), FormEndlessComplete::NumberedText(32, "61.26"));
   EXPECT_NE(Text(page->formCompleteEndless, "Score").find(std::to_string(c.metres)), std::string::npos);
-  EXPECT_EQ(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id("metres2000")), c.achievement);
+  EXPECT_EQ(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Marathon_Run2000m)),
+            c.achievement);
   EXPECT_EQ(GoogleSeviceManager::BestScore(), c.bestAfter) << "the best distance is posted";
   EXPECT_EQ(Modules::totalCoin, 12);
 }

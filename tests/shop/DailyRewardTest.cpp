@@ -52,6 +52,7 @@ class DailyReward : public ShopFixture {
   void Prepare() override {
     vp::PrefStore& s = vp::PrefStore::Get();
     s.SetString(SaveID::Tutorial, SaveID::True);
+    s.SetString(SaveID::AnalyticsConsent, SaveID::False);  // answered on an earlier launch
     for (const auto& [k, v] : before_) s.SetString(k, v);
     s.Save();
   }

@@ -2,6 +2,8 @@
 // the maximum level, what survives a restart, and purchases the store cannot save.
 #include "ShopFixture.h"
 #include "play/LocalText.h"
+#include "services/GoogleID.h"
+#include "services/GoogleSeviceManager.h"
 #include "shop/BoxItems.h"
 #include "shop/BoxUpgrade_I.h"
 #include "shop/ShopPurchase.h"
@@ -37,6 +39,13 @@ TEST_P(ItemPrice, TakesThePriceShownOrOffersBananas) {
   EXPECT_EQ(shop().shop_Items[static_cast<size_t>(type)].having, c.havingAfter);
   EXPECT_EQ(TextIn("popup_Items", tile + "/Having"), std::to_string(c.havingAfter));
   EXPECT_EQ(Shown("popup_BuyCoins"), c.buyBananasOffered);
+  // The game services count the item and the bananas it cost.
+  const bool bought = c.havingAfter > 0;
+  EXPECT_EQ(GoogleSeviceManager::Increments(GoogleSeviceManager::Id(GoogleID::Achivement_iShoping_Buy5item)),
+            bought ? 1 : 0);
+  EXPECT_EQ(
+      GoogleSeviceManager::Increments(GoogleSeviceManager::Id(GoogleID::Achivement_iCostBanana_Use5000coins)),
+      c.coins - c.coinsAfter);
   // Quitting at once keeps both the balance and the count.
   Launch();
   EXPECT_EQ(Modules::totalCoin, c.coinsAfter);
@@ -95,6 +104,8 @@ TEST_P(Upgrade, RaisesOneLevelForItsCostAndStopsAtTheMaximum) {
   EXPECT_EQ(level(), c.levelAfter);
   EXPECT_EQ(Modules::totalCoin, paid ? c.extraCoins : coins);
   EXPECT_EQ(Shown("popup_BuyCoins"), c.buyBananasOffered);
+  EXPECT_EQ(GoogleSeviceManager::Unlocked(GoogleSeviceManager::Id(GoogleID::Achivement_Upgrade)), paid)
+      << "any upgrade bought unlocks the game-services achievement";
   const std::string desc = TextIn(c.panel, tile + "/Desc");
   EXPECT_NE(desc.find(c.descHas), std::string::npos) << desc;
   if (c.levelAfter == 5) {

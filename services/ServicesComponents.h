@@ -1,0 +1,3 @@
+#pragma once
+// Registers this folder's screens and managers by type name for scene data.
+void RegisterServicesComponents();
