@@ -49,6 +49,7 @@ void PagePlay::Serialize(vp::Fields& f) {
   f("Joystick", Joystick)("InputTouch", InputTouch)("TouchPower", TouchPower)("containItems", containItems)(
       "btnPause", btnPause)("useItems", useItems)("bannerNative", bannerNative)("NativeAdmod", NativeAdmod)(
       "bGPrallax", bGPrallax)("transformSprites", transformSprites)("focusFrame", focusFrame);
+  SerializeTutorial(f);
 }
 
 void PagePlay::Awake() {
@@ -87,6 +88,7 @@ void PagePlay::Start() {
     if (auto* b = BtnStartGame->GetComponent<vp::Button>()) b->AddListener([this] { ButStartGame(); });
   if (btnClosePopupLevel60)
     if (auto* b = btnClosePopupLevel60->GetComponent<vp::Button>()) b->AddListener([] { RunExit::ToMenu(); });
+  StartTutorial();
   if (PlayerController::Instance) PlayerController::Instance->ResetState();
   CallStart();
   SetModePlay();
@@ -388,12 +390,6 @@ void PagePlay::CheckObjectUnlock(OBJECT_NEW type) {
   }
 }
 
-void PagePlay::ShowPopupFinishTutorial(bool finished) {
-  vp::Time::SetTimeScale(0);
-  phase_ = finished ? RunPhase::LevelEnd : RunPhase::GameOver;
-  OpenBox(PopupFinishTutorial, finished ? "PopupFinishTutorial(finished)" : "PopupFinishTutorial");
-}
-
 void PagePlay::ShowMiniShopItem(TypeItemBuy type) {
   vp::Time::SetTimeScale(0);
   OpenBox(Minishop, "MiniShopItem");
@@ -437,7 +433,7 @@ std::string PagePlay::TopScreen() const {
   // Pop-ups over forms over boxes over the panel before the run.
   for (auto* h : {&popupShowItemBonus, &popupUnlockNewObject, &PopupSpin, &PopupLevel60, &boxBuyCoin,
                   &Minishop, &formCompleteLevel, &formFailedLevel, &formCompleteEndless, &boxSaveMe,
-                  &boxPause, &InfoMap, &PopupFinishTutorial})
+                  &boxPause, &InfoMap, &PopupFinishTutorial, &UITutFail, &PanelTutorial})
     if (IsOpen(*h)) return (*h)->name();
   return "";
 }
