@@ -26,6 +26,17 @@ void Show(const vp::Handle<vp::GameObject>& h, bool on) {
   if (h) h->SetActive(on);
 }
 
+// A hand with a "Touch" and a "Buttons" variant shows the one of the control scheme in use.
+void ShowSchemeHand(const vp::Handle<vp::GameObject>& h, bool touch) {
+  if (!h) return;
+  h->SetActive(true);
+  for (vp::Transform* t : h->transform().children()) {
+    const std::string& n = t->gameObject()->name();
+    if (n == "Touch") t->gameObject()->SetActive(touch);
+    if (n == "Buttons") t->gameObject()->SetActive(!touch);
+  }
+}
+
 void WireButton(const vp::Handle<vp::GameObject>& go, std::function<void()> fn) {
   if (!go) return;
   if (auto* b = go->GetComponent<vp::Button>()) b->AddListener(std::move(fn));
@@ -100,13 +111,13 @@ void PagePlay::ShowTutorial(TUTORIAL_TYPE type) {
   switch (type) {
     case TUTORIAL_TYPE::Jump:
     case TUTORIAL_TYPE::JumpDouble:
-      Show(Hand_Jump, true);
+      ShowSchemeHand(Hand_Jump, useTouch);
       break;
     case TUTORIAL_TYPE::Down:
-      Show(Hand_Down, true);
+      ShowSchemeHand(Hand_Down, useTouch);
       break;
     case TUTORIAL_TYPE::Suft:
-      Show(Hand_Power, true);
+      ShowSchemeHand(Hand_Power, useTouch);
       Show(Arrow_process, true);
       break;
     case TUTORIAL_TYPE::UseProtect:

@@ -50,6 +50,8 @@ void MapTutorial::Start() {
 }
 
 bool MapTutorial::Pressed() const {
+  // A tap shorter than a frame has let go again by the time this looks.
+  if (pressedSince_) return true;
   if (ButtonController* c = inputManager.Get(); c && c->isPointerClick) return true;
   // The touch scheme's surface reports its own press.
   for (InputManager* m : vp::Engine::Get().FindObjectsOfType<InputManager>())
@@ -74,7 +76,10 @@ void MapTutorial::CheckTutorial(TUTORIAL_TYPE type, TUTORIAL_STATE state) {
 }
 
 void MapTutorial::Update() {
-  if (State != TUTORIAL_STATE::Running) return;
+  if (State != TUTORIAL_STATE::Running) {
+    pressedSince_ = false;
+    return;
+  }
   switch (tutType) {
     case TUTORIAL_TYPE::Jump:
       CheckTut_Jump();
@@ -91,6 +96,7 @@ void MapTutorial::Update() {
     default:
       break;
   }
+  pressedSince_ = false;
 }
 
 void MapTutorial::CheckTut_Jump() {
@@ -168,7 +174,9 @@ void MapTutorial::CheckTut_Suft() {
 
 void MapTutorial::JumpPressed() {
   MapTutorial* t = Instance;
-  if (!t || t->tutType != TUTORIAL_TYPE::JumpDouble) return;
+  if (!t) return;
+  t->pressedSince_ = true;
+  if (t->tutType != TUTORIAL_TYPE::JumpDouble) return;
   PagePlay* page = PagePlay::Instance;
   if (t->stepDoubleJump == 1) {
     t->tutJumpOnDoubleJump = true;

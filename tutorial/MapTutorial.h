@@ -60,5 +60,6 @@ class MapTutorial : public vp::Component {
 
   std::string txtTutInfo;
   bool delaySurf = false;
+  bool pressedSince_ = false;  // a jump press came since the last frame's check
   vp::TweenHandle surfCall_;
 };

@@ -30,6 +30,8 @@ SLIDES = [("tutorial/slide_jump", "TUT_SLIDE_JUMP"), ("tutorial/slide_double_jum
 # Where the power-up buttons sit, from the bottom centre of the screen (the HUD's containItems).
 ITEM_AT = {"Magnet": (-121, 115), "X2Banana": (23, 115), "Protect": (167, 115)}
 BUY_AT = (0, -250)  # the in-run shop's buy button, from the centre
+# The button scheme's up (bottom right corner), down and power buttons (bottom left corner).
+UP_AT, DOWN_AT, POWER_AT = (-150, 160), (130, 160), (340, 160)
 
 
 def find(o, name):
@@ -47,6 +49,11 @@ def component(o, kind):
         if c.get("type") == kind:
             return c
     return None
+
+
+def pic(sprite, **extra):
+    """A picture that lets touches through to the play surface under it."""
+    return img(sprite, raycastTarget=False, **extra)
 
 
 def anchored(pos, size, anchor):
@@ -84,23 +91,31 @@ def animator(clip):
     return {"type": "ClipAnimator", "unscaledTime": True, "defaultClip": clip["name"], "clips": [clip]}
 
 
-def hand_tap(name, pos, anchor=(0.5, 0.5), active=False):
+def hand_tap(name, pos, anchor=(0.5, 0.5), active=False, oid="same"):
     """A hand that taps the point `pos` (its fingertip comes down there)."""
-    art = node("Art", [rt((40, 70), (170, 200), pivot=(0.3, 0.95)), img("tutorial/hand_point")])
-    ripple = node("Ripple", [rt((0, 0), (140, 140)), img("tutorial/tap_ring")])
-    return node(name, [anchored(pos, (10, 10), anchor), animator(tap_clip())], [ripple, art], active=active, id=name)
+    oid = name if oid == "same" else oid
+    art = node("Art", [rt((40, 70), (170, 200), pivot=(0.3, 0.95)), pic("tutorial/hand_point")])
+    ripple = node("Ripple", [rt((0, 0), (140, 140)), pic("tutorial/tap_ring")])
+    return node(name, [anchored(pos, (10, 10), anchor), animator(tap_clip())], [ripple, art], active=active, id=oid)
 
 
-def hand_swipe(name, pos, start, end, trail, trail_size, clip):
-    art = node("Art", [rt(start, (170, 200), pivot=(0.3, 0.95)), img("tutorial/hand_point")])
-    way = node("Trail", [rt(((start[0] + end[0]) / 2, (start[1] + end[1]) / 2), trail_size), img(trail)])
+def hand_swipe(name, pos, start, end, trail, trail_size, clip, oid=None):
+    art = node("Art", [rt(start, (170, 200), pivot=(0.3, 0.95)), pic("tutorial/hand_point")])
+    way = node("Trail", [rt(((start[0] + end[0]) / 2, (start[1] + end[1]) / 2), trail_size), pic(trail)])
     return node(name, [anchored(pos, (10, 10), (0.5, 0.5)), animator(swipe_clip(clip, start, end))], [way, art],
-                active=False, id=name)
+                active=False, id=oid)
+
+
+def scheme_hand(name, touch, button_at, button_anchor):
+    """The gesture for the touch scheme ("Touch") and a tap on the control button for the button
+    scheme ("Buttons"); the page shows the one of the scheme in use."""
+    return node(name, [stretch()], [touch, hand_tap("Buttons", button_at, button_anchor, oid=None)], active=False,
+                id=name)
 
 
 def arrow_process():
     # Points up at the surf gauge (the HUD's containSuft, top left).
-    art = node("Art", [rt((0, -20), (110, 150)), img("tutorial/arrow_up")])
+    art = node("Art", [rt((0, -20), (110, 150)), pic("tutorial/arrow_up")])
     return node("Arrow_process", [anchored((300, -330), (10, 10), (0, 1)), animator(bob_clip())], [art],
                 active=False, id="Arrow_process")
 
@@ -113,8 +128,8 @@ def walkthrough(prefix, item):
 
 
 def info_panel():
-    board = node("Panel", [anchored((0, -250), (1180, 170), (0.5, 1)), img("ui/board")], [
-        node("Icon", [rt((-520, 0), (110, 110)), img("hud/banana_icon", preserveAspect=True)]),
+    board = node("Panel", [anchored((0, -250), (1180, 170), (0.5, 1)), pic("ui/board")], [
+        node("Icon", [rt((-520, 0), (110, 110)), pic("hud/banana_icon", preserveAspect=True)]),
         text("txtTutInfo", "", (50, 0), (1000, 140), 52, CREAM, outline=5, id="txtTutInfo")])
     hands = (walkthrough("HandClickProtect", "Protect") + walkthrough("HandClickMagnet", "Magnet") +
              walkthrough("HandClickx2Banana", "X2Banana"))
@@ -169,12 +184,23 @@ def popup_fail():
     return node("UITutFail", comps, [body], active=False, id="UITutFail")
 
 
+def passthrough(n):
+    """Touches go through the instruction and the hands to the play surface and the buttons."""
+    for c in n.get("components", []):
+        if c["type"] in ("Image", "Text"):
+            c["raycastTarget"] = False
+    for ch in n.get("children", []):
+        passthrough(ch)
+    return n
+
+
 def overlay():
-    return [info_panel(),
-            hand_tap("Hand_Jump", (0, -60)),
-            hand_swipe("Hand_Down", (0, -40), [0, 150], [0, -150], "tutorial/arrow_down", (120, 300), "HandSwipeDown"),
-            hand_swipe("Hand_Power", (0, -40), [-200, 0], [200, 0], "tutorial/arrow_right", (400, 120),
-                       "HandSwipeRight"),
+    return [passthrough(info_panel()),
+            scheme_hand("Hand_Jump", hand_tap("Touch", (0, -60), oid=None), UP_AT, (1, 0)),
+            scheme_hand("Hand_Down", hand_swipe("Touch", (0, -40), [0, 150], [0, -150], "tutorial/arrow_down",
+                                                (120, 300), "HandSwipeDown"), DOWN_AT, (0, 0)),
+            scheme_hand("Hand_Power", hand_swipe("Touch", (0, -40), [-200, 0], [200, 0], "tutorial/arrow_right",
+                                                 (400, 120), "HandSwipeRight"), POWER_AT, (0, 0)),
             arrow_process(), popup_finish(), popup_fail(), slides()]
 
 
