@@ -23,12 +23,12 @@ constexpr const char* kComplete =
     "8.97 click Group/Up\n"      // the second, over the wide pit
     "12.10 click Group/Down\n"   // drop through the plank
     "15.58 click Group/Power\n"  // surf once the gauge is full
-    "18.48 click UseProtect\n"   // no shield yet: the in-run shop opens
+    "18.48 click UseMagnet\n"   // no magnet yet: the in-run shop opens
     "18.88 click BtnBuy\n"       // paid with the step's 200 bananas
-    "19.28 click UseProtect\n"
-    "22.50 click UseMagnet\n"
+    "19.28 click UseMagnet\n"
+    "22.50 click UseProtect\n"
     "22.90 click BtnBuy\n"
-    "23.30 click UseMagnet\n"
+    "23.30 click UseProtect\n"
     "26.92 click UseX2Banana\n"
     "27.32 click BtnBuy\n"
     "27.72 click UseX2Banana\n";
@@ -99,20 +99,20 @@ TEST_F(TutorialScenario, EachPowerUpStepPaysTwoHundredBananasThatBuyItsItem) {
   // Stopped at points of the walkthroughs (the game stands still through each of them).
   struct Row {
     const char* at;
-    int coins, protect, magnet;
+    int coins, magnet, protect;
   } rows[] = {
-      {"18.7", 200, 0, 0},  // shield step shown, its shop open
+      {"18.7", 200, 0, 0},  // magnet step shown, its shop open
       {"19.1", 0, 1, 0},    // bought
       {"19.5", 0, 0, 0},    // used
-      {"22.7", 200, 0, 0},  // magnet step: its own 200, the shield's spent
+      {"22.7", 200, 0, 0},  // shield step: its own 200, the magnet's spent
       {"23.1", 0, 0, 1},
   };
   for (const Row& row : rows) {
     GameRun::Result r = Play(Dir(std::string("pay-") + row.at), kComplete,
                              {"--tutorial", "--seed", "1", "--seconds", row.at});
     EXPECT_EQ(Key(r, "TotalCoin"), row.coins) << row.at;
-    EXPECT_EQ(Key(r, "TotalProtect"), row.protect) << row.at;
     EXPECT_EQ(Key(r, "TotalMagnet"), row.magnet) << row.at;
+    EXPECT_EQ(Key(r, "TotalProtect"), row.protect) << row.at;
   }
 }
 

@@ -65,10 +65,11 @@ def build():
     # Surf: the gauge fills on the bananas; once it is full the player is told to surf.
     area(lv, 50, 0, 2.0, 3.0, "Start", "Suft")
     bananas(lv, [53, 54, 55, 56, 57, 58], 0.9)
-    # Power-ups: each step pays for one item in the in-run shop.
-    powerup_area(lv, 72, "UseProtect")
-    powerup_area(lv, 86, "UseMagnet")
-    bananas(lv, [90, 91.5, 93, 94.5, 96], 3.6)
+    # Power-ups: each step pays for one item in the in-run shop. The magnet comes first, the
+    # shield's step then hides the magnet's hands and the double bananas' step the shield's.
+    powerup_area(lv, 72, "UseMagnet")
+    bananas(lv, [76, 77.5, 79, 80.5, 82], 3.6)
+    powerup_area(lv, 86, "UseProtect")
     powerup_area(lv, 102, "UseX2Banana")
     bananas(lv, [105, 106, 107, 108, 109], 0.9)
     lv.ground(18)  # 110 .. 128, into the end block

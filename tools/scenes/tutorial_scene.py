@@ -94,13 +94,13 @@ def animator(clip):
 def hand_tap(name, pos, anchor=(0.5, 0.5), active=False, oid="same"):
     """A hand that taps the point `pos` (its fingertip comes down there)."""
     oid = name if oid == "same" else oid
-    art = node("Art", [rt((40, 70), (170, 200), pivot=(0.3, 0.95)), pic("tutorial/hand_point")])
+    art = node("Art", [rt((40, 70), (170, 200), pivot=(0.3, 0.05)), pic("tutorial/hand_point")])
     ripple = node("Ripple", [rt((0, 0), (140, 140)), pic("tutorial/tap_ring")])
     return node(name, [anchored(pos, (10, 10), anchor), animator(tap_clip())], [ripple, art], active=active, id=oid)
 
 
 def hand_swipe(name, pos, start, end, trail, trail_size, clip, oid=None):
-    art = node("Art", [rt(start, (170, 200), pivot=(0.3, 0.95)), pic("tutorial/hand_point")])
+    art = node("Art", [rt(start, (170, 200), pivot=(0.3, 0.05)), pic("tutorial/hand_point")])
     way = node("Trail", [rt(((start[0] + end[0]) / 2, (start[1] + end[1]) / 2), trail_size), pic(trail)])
     return node(name, [anchored(pos, (10, 10), (0.5, 0.5)), animator(swipe_clip(clip, start, end))], [way, art],
                 active=False, id=oid)
@@ -235,6 +235,8 @@ def build(play):
     kids = hud["children"]
     info = find(hud, "InfoMap")
     info["active"] = False
+    # No missions in the tutorial: no stars.
+    find(hud, "containStar")["active"] = False
     # Over the in-run shop (the walkthrough's hands point into it), under the focus frame.
     shop = next(i for i, c in enumerate(kids) if c.get("name") == "MiniShopItem")
     kids[shop + 1:shop + 1] = overlay()
