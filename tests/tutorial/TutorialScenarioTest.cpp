@@ -23,7 +23,7 @@ constexpr const char* kComplete =
     "8.97 click Group/Up\n"      // the second, over the wide pit
     "12.10 click Group/Down\n"   // drop through the plank
     "15.58 click Group/Power\n"  // surf once the gauge is full
-    "18.48 click UseMagnet\n"   // no magnet yet: the in-run shop opens
+    "18.48 click UseMagnet\n"    // no magnet yet: the in-run shop opens
     "18.88 click BtnBuy\n"       // paid with the step's 200 bananas
     "19.28 click UseMagnet\n"
     "22.50 click UseProtect\n"
