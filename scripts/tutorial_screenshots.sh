@@ -56,11 +56,12 @@ shots=(
   "13_magnet_use buttons 19.1 0"
   "14_shield buttons 22.3 0"
   "15_double_bananas buttons 26.7 0"
-  "16_finish buttons 39 0"
-  "17_failed die 9 0"
-  "18_jump_touch touch 4.9 1"
-  "19_drop_touch touch 11.9 1"
-  "20_surf_touch touch 15.4 1"
+  "16_rhino buttons 31.5 0"
+  "17_finish buttons 39 0"
+  "18_failed die 9 0"
+  "19_jump_touch touch 4.9 1"
+  "20_drop_touch touch 11.9 1"
+  "21_surf_touch touch 15.4 1"
 )
 for size in 854x480 1280x720; do
   for lang in en vi; do

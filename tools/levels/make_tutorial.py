@@ -72,6 +72,10 @@ def build():
     powerup_area(lv, 86, "UseProtect")
     powerup_area(lv, 102, "UseX2Banana")
     bananas(lv, [105, 106, 107, 108, 109], 0.9)
+    # A rhino to finish with: it runs through the rocks (the scene makes its ride 5 s long).
+    lv.put("ItemRhino", 112, 0.9)
+    lv.put("ObstacleRock", 117, 0)
+    lv.put("ObstacleRock", 122, 0)
     lv.ground(18)  # 110 .. 128, into the end block
     return lv
 

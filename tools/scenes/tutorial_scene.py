@@ -228,6 +228,9 @@ def build(play):
         "HandClickx2Banana": ["@HandClickx2Banana%d" % i for i in range(3)],
         "PopupFinishTutorial": "@PopupFinishTutorial", "btnTusNext": "@btnTusNext",
         "txtColectBanana": "@txtColectBanana", "txtTotalBanana": "@txtTotalBanana", "UITutFail": "@UITutFail"})
+    # No random boxes, rocks or durians from the ambient spawners: each lesson meets only what the
+    # level puts there.
+    scene["objects"] = objs = [o for o in objs if o.get("name") not in ("AmbientBird", "AmbientDurianSpawner")]
     at = objs.index(page_obj) + 1
     objs.insert(at, {"name": "MapTutorial", "id": "MapTutorial",
                      "components": [{"type": "MapTutorial", "rhinoTime": 5, "surfDelay": 0.5}]})
