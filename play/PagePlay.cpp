@@ -212,7 +212,8 @@ void PagePlay::Resume() {
   for (auto* box : {&boxPause, &Minishop, &boxBuyCoin})
     if (*box) (*box)->SetActive(false);
   if (phase_ == RunPhase::Paused) phase_ = pausedFrom_;
-  vp::Time::SetTimeScale(1);
+  // A tutorial instruction still up keeps the game stopped until it is answered.
+  vp::Time::SetTimeScale(TutorialOverlayOpen() ? 0 : 1);
 }
 
 bool PagePlay::AnyBoxOpen() const {

@@ -124,6 +124,18 @@ TEST_F(TutorialSteps, JumpInstructionComesOnceAndAJumpCompletesTheStep) {
   EXPECT_EQ(map->State, TUTORIAL_STATE::Complete);
 }
 
+TEST_F(TutorialSteps, PauseAndResumeOverAnInstructionKeepTheGameStopped) {
+  map->CheckTutorial(TUTORIAL_TYPE::Jump, TUTORIAL_STATE::Running);
+  Step(1);
+  ASSERT_TRUE(Shown(page->Hand_Jump));
+  page->ButPauseClick();
+  ASSERT_TRUE(Shown(page->boxPause));
+  PressIn(page->boxPause, "BtnResume");
+  EXPECT_FALSE(Shown(page->boxPause));
+  EXPECT_EQ(vp::Time::timeScale(), 0) << "the jump is still asked for";
+  EXPECT_TRUE(Shown(page->Hand_Jump));
+}
+
 TEST_F(TutorialSteps, DropInstructionHoldsTheGameUntilTheSwipe) {
   map->CheckTutorial(TUTORIAL_TYPE::Down, TUTORIAL_STATE::Running);
   for (int i = 0; i < 5; ++i) {
