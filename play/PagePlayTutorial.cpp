@@ -203,6 +203,7 @@ void PagePlay::ShowPopupFinishTutorial(bool finished) {
 void PagePlay::ButTusNextClick() {
   vp::UISystem::PlaySound("click");
   if (DataManager::Instance) DataManager::Instance->chapterTutorial = true;
+  vp::Trace::Event("tutorial_next", {{"to", SencesName::Chapter}});
   SceneSwitch::To(SencesName::Chapter);
 }
 

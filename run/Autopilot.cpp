@@ -425,8 +425,9 @@ bool Autopilot::HandleTutorial() {
     // As at an end screen: the process may end once an input script has played out.
     auto* script = vp::Engine::Get().FindSystem<vp::InputScriptPlayer>();
     bool scriptDone = !script || !script->loaded() || script->done();
-    if (endSeen_ < 0) endSeen_ = now;
-    if (quitAtEnd && now - endSeen_ >= boxDelay && scriptDone) vp::Engine::Get().RequestQuit();
+    // Counted from when the script has played out, so its last click takes effect first.
+    if (endSeen_ < 0 || !scriptDone) endSeen_ = now;
+    if (quitAtEnd && now - endSeen_ >= boxDelay) vp::Engine::Get().RequestQuit();
     return true;
   }
   switch (d.act) {

@@ -83,6 +83,7 @@ TEST_F(TutorialScenario, BotCompletesItAndContinueBanksTheBananasOnTheChapterScr
       Play(Dir("bot-next"), std::to_string(at) + " click btnTusNext\n",
            {"--tutorial", "--bot", "--seed", "1", "--frames", std::to_string(int(at * 60) + 120)});
   EXPECT_EQ(next.report["scene"], "Chapter");
+  EXPECT_EQ(next.report["screen"], "Tutorial") << "the chapter screen's hint about the tutorial, once";
   EXPECT_EQ(Key(next, "TotalCoin"), bananas) << "banked once, not again on the way out";
   EXPECT_EQ(Text(next, "Tutorialfirstime"), "true");
 }
