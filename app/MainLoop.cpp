@@ -115,16 +115,23 @@ int RunApp(const AppOptions& o) {
   InstallPersistentManagers();
 
   std::string first = FirstScene(o);
-  if (o.tutorial) Log::Error("--tutorial: the tutorial scene is not in this build yet; starting normally");
   // A build without the Boot scene (the menus left out) starts level 1 on a plain start.
   int level = o.level;
-  if (o.scene.empty() && level == 0 && !o.endless && !Resources::Exists("Scenes/Boot")) level = 1;
+  if (o.scene.empty() && level == 0 && !o.endless && !o.tutorial && !Resources::Exists("Scenes/Boot"))
+    level = 1;
   // A bot run's time limit ends the run through the game: the bot stops playing and the end
   // screen comes as it does for a player; the process ends when it has banked.
   const bool botWindsDown = o.bot && o.seconds >= 0;
   std::string run = PrepareRun(level, o.endless, o.bot, botWindsDown ? o.seconds : -1);
   const double hardStop = botWindsDown ? o.seconds + kBotWindDownSeconds : o.seconds;
   if (!run.empty() && o.scene.empty()) first = run;
+  // Straight into the tutorial scene (a level or endless run asked for as well comes first).
+  if (o.tutorial && o.scene.empty() && run.empty()) {
+    if (Resources::Exists("Scenes/Tutorial"))
+      first = "Tutorial";
+    else
+      Log::Error("--tutorial: the tutorial scene is not in this build; starting normally");
+  }
   if (!engine.LoadSceneNow(first)) {
     Log::Error("cannot start: scene \"", first, "\" did not load");
     Trace::Close();

@@ -33,8 +33,8 @@ void PageMenu::Serialize(vp::Fields& f) {
       "Popup_Dailyreward", Popup_Dailyreward)("Popup_LuckySpin", Popup_LuckySpin)(
       "Popup_buyCoins", Popup_buyCoins)("Popup_tutorial", Popup_tutorial)("PanelMask", PanelMask)(
       "Popup_FirstRecharge", Popup_FirstRecharge)("Popup_Services", Popup_Services)(
-      "Popup_WatchVideo", Popup_WatchVideo)("Popup_Invite", Popup_Invite)(
-      "Popup_Leaderboard", Popup_Leaderboard)("Popup_TutorialSoon", Popup_TutorialSoon);
+      "Popup_WatchVideo", Popup_WatchVideo)("Popup_Invite", Popup_Invite)("Popup_Leaderboard",
+                                                                          Popup_Leaderboard);
   f("btnSetting", btnSetting)("btnShop", btnShop)("btnAchivement", btnAchivement)(
       "btnPlaySellectChapter", btnPlaySellectChapter)("btnPlayRunEnless", btnPlayRunEnless);
   f("btnTutorial", btnTutorial)("btnSpecial", btnSpecial)("btnDailyreward", btnDailyreward)(
@@ -205,14 +205,12 @@ void PageMenu::ButEndlessClick() {
 }
 
 void PageMenu::ButTutorialClick() {
-  if (DataManager::Instance) DataManager::Instance->loadSeceneTutorial = true;
   if (!LoadingSceneManager::HasScene(SCENE_TYPE::Tutorial)) {
-    // The tutorial scene comes with its own part of the game; until then the button says so.
-    if (DataManager::Instance) DataManager::Instance->loadSeceneTutorial = false;
-    SoundController::PlayFX("click");
-    OpenPopup(Popup_TutorialSoon);
+    // The loading screen would wait for a scene that never comes.
+    vp::Log::Error("PageMenu: no tutorial scene in this build");
     return;
   }
+  if (DataManager::Instance) DataManager::Instance->loadSeceneTutorial = true;
   LoadingSceneManager::LoadingScene(SCENE_TYPE::Loading);
 }
 

@@ -22,9 +22,8 @@ class PageMenu : public vp::Component {
   vp::Handle<PageAchievement> page_Achivement;
   vp::Handle<vp::GameObject> Popup_LuckyCharm, Popup_Dailyreward, Popup_LuckySpin, Popup_buyCoins,
       Popup_tutorial, PanelMask, Popup_FirstRecharge;
-  // Titled stand-ins for what comes with the services and tutorial parts of the game.
-  vp::Handle<vp::GameObject> Popup_Services, Popup_WatchVideo, Popup_Invite, Popup_Leaderboard,
-      Popup_TutorialSoon;
+  // Titled stand-ins for what comes with the services part of the game.
+  vp::Handle<vp::GameObject> Popup_Services, Popup_WatchVideo, Popup_Invite, Popup_Leaderboard;
   vp::Handle<UIButton> btnSetting, btnShop, btnAchivement, btnPlaySellectChapter, btnPlayRunEnless;
   vp::Handle<UIButton> btnTutorial, btnSpecial, btnDailyreward, btnLuckySpin, btnWatchAds,
       btnShowPopupFirstRechrage, btnPurchase, btnInvite;

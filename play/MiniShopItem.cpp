@@ -82,6 +82,7 @@ void MiniShopItem::CallStart(TypeItemBuy type) {
   if (txtMessage) txtMessage->gameObject()->SetActive(false);
   number_ = 1;
   SetText();
+  if (PagePlay* page = PagePlay::Instance) page->TutorialWalkthroughNext();
 }
 
 bool MiniShopItem::CanAfford() const {
@@ -131,7 +132,10 @@ void MiniShopItem::ActionBuy() {
   }
   Close();
   // Saves the four counts with the new one.
-  if (PagePlay* page = PagePlay::Instance) page->UpdateItem();
+  if (PagePlay* page = PagePlay::Instance) {
+    page->UpdateItem();
+    page->TutorialWalkthroughNext();
+  }
   if (r && n > 0) {
     FirebaseManager::LogEvent("fb_mobile_add_to_cart", {{"num_items", std::to_string(n)},
                                                         {"content_type", r->name},

@@ -51,6 +51,7 @@ void PagePlay::Serialize(vp::Fields& f) {
   f("Joystick", Joystick)("InputTouch", InputTouch)("TouchPower", TouchPower)("containItems", containItems)(
       "btnPause", btnPause)("useItems", useItems)("bannerNative", bannerNative)("NativeAdmod", NativeAdmod)(
       "bGPrallax", bGPrallax)("transformSprites", transformSprites)("focusFrame", focusFrame);
+  SerializeTutorial(f);
 }
 
 void PagePlay::Awake() {
@@ -90,6 +91,7 @@ void PagePlay::Start() {
     if (auto* b = BtnStartGame->GetComponent<vp::Button>()) b->AddListener([this] { ButStartGame(); });
   if (btnClosePopupLevel60)
     if (auto* b = btnClosePopupLevel60->GetComponent<vp::Button>()) b->AddListener([] { RunExit::ToMenu(); });
+  StartTutorial();
   if (PlayerController::Instance) PlayerController::Instance->ResetState();
   CallStart();
   SetModePlay();
@@ -215,7 +217,8 @@ void PagePlay::Resume() {
   for (auto* box : {&boxPause, &Minishop, &boxBuyCoin})
     if (*box) (*box)->SetActive(false);
   if (phase_ == RunPhase::Paused) phase_ = pausedFrom_;
-  vp::Time::SetTimeScale(1);
+  // A tutorial instruction still up keeps the game stopped until it is answered.
+  vp::Time::SetTimeScale(TutorialOverlayOpen() ? 0 : 1);
 }
 
 bool PagePlay::AnyBoxOpen() const {
@@ -398,12 +401,6 @@ void PagePlay::CheckObjectUnlock(OBJECT_NEW type) {
   }
 }
 
-void PagePlay::ShowPopupFinishTutorial(bool finished) {
-  vp::Time::SetTimeScale(0);
-  phase_ = finished ? RunPhase::LevelEnd : RunPhase::GameOver;
-  OpenBox(PopupFinishTutorial, finished ? "PopupFinishTutorial(finished)" : "PopupFinishTutorial");
-}
-
 void PagePlay::ShowMiniShopItem(TypeItemBuy type) {
   vp::Time::SetTimeScale(0);
   OpenBox(Minishop, "MiniShopItem");
@@ -450,7 +447,7 @@ std::string PagePlay::TopScreen() const {
   // Pop-ups over forms over boxes over the panel before the run.
   for (auto* h : {&popupShowItemBonus, &popupUnlockNewObject, &PopupSpin, &PopupLevel60, &boxBuyCoin,
                   &Minishop, &formCompleteLevel, &formFailedLevel, &formCompleteEndless, &boxSaveMe,
-                  &boxPause, &InfoMap, &PopupFinishTutorial})
+                  &boxPause, &InfoMap, &PopupFinishTutorial, &UITutFail, &PanelTutorial})
     if (IsOpen(*h)) return (*h)->name();
   return "";
 }

@@ -9,9 +9,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/RoutineHandle.h"
+#include "tutorial/TutorialTypes.h"
 
 class StarCheck;
 class MissionEndGame;
+namespace vp {
+class Image;
+class Text;
+}  // namespace vp
 
 // Where a run stands; the page moves it forward.
 enum class RunPhase { Prepared, Running, Paused, ReviveOffer, GameOver, LevelEnd };
@@ -59,6 +64,40 @@ class PagePlay : public vp::Component {
   // The keyboard focus frame of the boxes: while it shows, Enter presses the focused button, not
   // the box's default, and the arrows only move it.
   vp::Handle<vp::GameObject> focusFrame;
+
+  // The tutorial overlay (PagePlayTutorial.cpp): slides before play, pointing hands, the
+  // instruction panel, the power-up walkthroughs and the pop-ups that end the tutorial scene.
+  vp::Handle<vp::GameObject> PanelTutorial, btnNextImg, btnSkipTutorial, UITutInfo, Hand_Jump, Hand_Down,
+      Hand_Power, Arrow_process, btnTusNext, UITutFail;
+  vp::Handle<vp::Image> imgTutorial;
+  std::vector<std::string> listTutorial;
+  // The caption under each slide (a text key per slide) and where it goes.
+  std::vector<std::string> listTutorialText;
+  vp::Handle<vp::Text> txtTutorialSlide;
+  vp::Handle<vp::Text> txtTutInfo, txtColectBanana, txtTotalBanana;
+  std::vector<vp::Handle<vp::GameObject>> HandClickProtect, HandClickMagnet, HandClickx2Banana;
+  int numberImg = 0;
+  int Number_ProtectStep = 0, Number_Magnet = 0, Number_x2BananaStep = 0;
+  bool Tut_Protect = false, Tut_Magnet = false, Tut_x2Banana = false;
+  // Bananas paid by each power-up step (once per step and scene).
+  int tutorialStepCoins = 200;
+
+  void ShowTutorial(TUTORIAL_TYPE type);
+  void SetTutInfo(const std::string& text);
+  void CLoseTutorial();
+  void Tut_Protect_ShowHand();
+  void Tut_Magnet_ShowHand();
+  void Tut_x2Banana_ShowHand();
+  // The next hand of every walkthrough in progress (the in-run shop opened, an item bought).
+  void TutorialWalkthroughNext();
+  // A walkthrough power-up was used: its walkthrough ends and the overlay closes.
+  void TutorialItemUsed(TypeItemBuy type);
+  void ActionNextImageTutorial();
+  void ActionSkipImageTutorial();
+  // The tutorial-complete pop-up's continue.
+  void ButTusNextClick();
+  // The instruction panel or the slides are up.
+  bool TutorialOverlayOpen() const;
 
   void Serialize(vp::Fields& f) override;
   void Awake() override;
@@ -141,6 +180,10 @@ class PagePlay : public vp::Component {
   void PlayClick();
   bool IsTutorialScene() const;
   vp::GameObject* ProgressPart(int index) const;
+  void SerializeTutorial(vp::Fields& f);
+  void StartTutorial();
+  void TutorialStepCoins(TUTORIAL_TYPE type);
+  static void ShowHandStep(std::vector<vp::Handle<vp::GameObject>>& hands, int& step);
 
   RunPhase phase_ = RunPhase::Prepared;
   RunPhase pausedFrom_ = RunPhase::Running;
@@ -148,4 +191,6 @@ class PagePlay : public vp::Component {
   int deaths_ = 0;
   vp::RoutineHandle timerRoutine_;
   vp::Handle<vp::GameObject> monkeyIcon_;
+  unsigned tutorialPaid_ = 0;  // a bit per power-up step already paid
+  TUTORIAL_TYPE shownTutorial_ = TUTORIAL_TYPE::None;
 };

@@ -19,10 +19,14 @@
 #include "run/ForceGroundMove.h"
 #include "run/GroundController.h"
 #include "run/WorldStreamer.h"
+#include "tutorial/ColiderTutCheck.h"
+#include "tutorial/MapTutorial.h"
 #include "tutorial/MissionEndGame.h"
 #include "tutorial/MissionOnGame.h"
 #include "tutorial/PopupItemBonus.h"
 #include "tutorial/PopupUnlockNewObject.h"
+#include "tutorial/TutFail.h"
+#include "tutorial/TutorialCheck.h"
 
 void RegisterPlayComponents() {
   using vp::ComponentRegistry;
@@ -43,6 +47,10 @@ void RegisterPlayComponents() {
   ComponentRegistry::Register<MissionEndGame>("MissionEndGame");
   ComponentRegistry::Register<PopupUnlockNewObject>("PopupUnlockNewObject");
   ComponentRegistry::Register<PopupItemBonus>("PopupItemBonus");
+  ComponentRegistry::Register<MapTutorial>("MapTutorial");
+  ComponentRegistry::Register<TutorialCheck>("TutorialCheck");
+  ComponentRegistry::Register<ColiderTutCheck>("ColiderTutCheck");
+  ComponentRegistry::Register<TutFail>("TutFail");
   ComponentRegistry::Register<GroundController>("GroundController");
   ComponentRegistry::Register<CameraFollow>("CameraFollow");
   ComponentRegistry::Register<ForceGroundMove>("ForceGroundMove");

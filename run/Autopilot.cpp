@@ -411,8 +411,40 @@ void Autopilot::Update() {
     swipeMovePending_ = false;
   }
   if (holdLeft_ > 0 && --holdLeft_ == 0) vp::Input::InjectPointerUp(pressPoint_);
+  if (HandleTutorial()) return;
   HandleBoxes();
   Drive();
+}
+
+bool Autopilot::HandleTutorial() {
+  double now = vp::Time::realtimeSinceStartup();
+  BotTutorial::Decision d = tutorial_.Step(now);
+  if (!d.tutorial) return false;
+  PagePlay* page = PagePlay::Instance;
+  if (page && BotTutorial::Finished(*page)) {
+    // As at an end screen: the process may end once an input script has played out.
+    auto* script = vp::Engine::Get().FindSystem<vp::InputScriptPlayer>();
+    bool scriptDone = !script || !script->loaded() || script->done();
+    // Counted from when the script has played out, so its last click takes effect first.
+    if (endSeen_ < 0 || !scriptDone) endSeen_ = now;
+    if (quitAtEnd && now - endSeen_ >= boxDelay) vp::Engine::Get().RequestQuit();
+    return true;
+  }
+  switch (d.act) {
+    case BotTutorial::Act::Tap:
+      Tap();
+      break;
+    case BotTutorial::Act::SwipeDown:
+      Swipe(false);
+      break;
+    case BotTutorial::Act::SwipeRight:
+      Swipe(true);
+      break;
+    case BotTutorial::Act::None:
+      break;
+  }
+  // The tutorial's level asks for every move it needs: the bot plans nothing of its own there.
+  return true;
 }
 
 bool Autopilot::stopped() const {

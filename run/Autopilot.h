@@ -76,6 +76,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "run/BotPlanner.h"
+#include "run/BotTutorial.h"
 #include "run/BotWorld.h"
 
 class Autopilot : public vp::Component {
@@ -124,11 +125,14 @@ class Autopilot : public vp::Component {
   // The centre of the first control button of `type` on screen (false when there is none).
   bool ButtonPoint(int type, vp::Vec2& out) const;
   void HandleBoxes();
+  // The tutorial's overlay; true when it holds the game this frame.
+  bool HandleTutorial();
   void Drive();
   vp::Vec2 TapPoint() const;
 
   BotWorld world_;
   BotPlanner planner_;
+  BotTutorial tutorial_;
   int holdLeft_ = 0;
   bool holding_ = false;
   bool heldAirborne_ = false;

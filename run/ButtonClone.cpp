@@ -4,6 +4,7 @@
 #include "run/ButtonController.h"
 #include "run/InputManager.h"
 #include "run/PlayerController.h"
+#include "tutorial/MapTutorial.h"
 
 void ButtonClone::Serialize(vp::Fields& f) {
   f("Type", Type)("buttonController", buttonController);
@@ -54,7 +55,7 @@ void ButtonClone::Press() {
         p->DragingWithButton({0, 1});
         if (group) group->isPointerClick = false;
       } else if (group) {
-        // The tutorial's double-jump steps are told here once the tutorial map exists.
+        MapTutorial::JumpPressed();
         InputManager::StartDelayedJump(group, group->waitJump, p);
       }
       break;

@@ -71,7 +71,7 @@ void ButtonUseItem::Use() {
           break;
       }
     }
-    // The tutorial's power-up walkthrough is closed here once the tutorial overlay exists.
+    if (page) page->TutorialItemUsed(itemType);
   }
   if (page) page->UpdateItem();
   vp::UISystem::PlaySound("click");

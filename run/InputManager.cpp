@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "run/PlayerController.h"
+#include "tutorial/MapTutorial.h"
 
 void InputManager::Serialize(vp::Fields& f) {
   vp::TouchSurface::Serialize(f);
@@ -74,6 +75,8 @@ void InputManager::Press() {
   if (!p) return;
   if (p->playerStates == PlayerStates::Dead || p->playerStates == PlayerStates::Surf || p->usingJetpack)
     return;
+  // The touch scheme's tap is its jump button.
+  MapTutorial::JumpPressed();
   StartDelayedJump(this, waitJump, p);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
 #include "run/GroundController.h"
+#include "tutorial/MapTutorial.h"
 #include "world/AnimationControl.h"
 #include "world/EffectorPassThrough.h"
 
@@ -583,11 +584,12 @@ void PlayerController::InputDrag(Direction dragDirection) {
       Jump();
       break;
     case Direction::RIGHT:
-      // The tutorial's surf flag is set here once the tutorial map exists.
+      if (InTutorial()) MapTutorial::SwipedRight();
       Surf(false);
       break;
     case Direction::DOWN:
       Down();
+      if (InTutorial()) MapTutorial::SwipedDown();
       break;
     default:
       break;

@@ -2,9 +2,22 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/AnimationClip.h"
 #include "platform/ui/Canvas.h"
 
 namespace vp {
+namespace {
+
+// Clips move UI objects by their anchored position ("anchoredPosition": [x, y]).
+const bool kAnchoredPositionClips = [] {
+  RegisterClipProperty("anchoredPosition", {2, false, [](GameObject& go, const ClipValue& v) {
+                                              if (auto* r = go.GetComponent<RectTransform>())
+                                                r->anchoredPosition = {v.v[0], v.v[1]};
+                                            }});
+  return true;
+}();
+
+}  // namespace
 
 void RectTransform::Serialize(Fields& f) {
   f("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("sizeDelta", sizeDelta)(

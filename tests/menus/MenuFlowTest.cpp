@@ -100,8 +100,7 @@ TEST_F(MenuFlowTest, ButtonsOfLaterScreensOpenTheirTitledStandIns) {
     const char* box;
   };
   for (const Case c : {Case{"btnDailyreward", "Popup_Dailyreward"}, Case{"btnSpecial", "Popup_LuckyCharm"},
-                       Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"},
-                       Case{"btnTutorial", "Popup_TutorialSoon"}}) {
+                       Case{"btnShowPopupFirstRechrage", "Popup_FirstRecharge"}}) {
     ASSERT_TRUE(Click(c.button));
     EXPECT_TRUE(Shown(c.box)) << c.button;
     vp::GameObject* title = Find(c.box)->transform().Find("Body/Title")->gameObject();
@@ -143,14 +142,13 @@ TEST_F(MenuFlowTest, ADoneTaskLightsTheAchievementBadgeAndOpeningThePageTurnsItO
   EXPECT_EQ(Achievements::listTask[18].stateTask, 1);
 }
 
-TEST_F(MenuFlowTest, TheLoadingScreenLoadsTheTutorialWhenItWasAskedFor) {
-  // A stand-in tutorial scene in the test's own asset root (the real one comes with the tutorial).
-  std::filesystem::create_directories(dir_ / "assets" / "Scenes");
-  std::ofstream(dir_ / "assets" / "Scenes" / "Tutorial.json") << R"({"version": 1, "objects": []})";
-  vp::Paths::SetAssetRoots({VP_TEST_ASSETS, VP_TEST_GEN_ASSETS, dir_ / "assets"});
-  DataManager::Instance->loadSeceneTutorial = true;
-  ASSERT_TRUE(engine().LoadSceneNow("Loading"));
-  Steps(3);
+TEST_F(MenuFlowTest, TheTutorialButtonLoadsTheTutorialThroughTheLoadingScreen) {
+  StartGame();
+  ASSERT_TRUE(Click("btnTutorialNo"));
+  ASSERT_TRUE(Click("btnTutorial"));
+  Steps(0.1);
+  EXPECT_EQ(scene(), "Loading");
+  Steps(6);
   EXPECT_EQ(scene(), "Tutorial");
   EXPECT_FALSE(DataManager::Instance->loadSeceneTutorial) << "the next run from the menu is a normal one";
 }

@@ -12,9 +12,13 @@ class PlayerTutorialTest : public RunFixture {
     popup = engine().CreateGameObject("PopupFinishTutorial");
     popup->SetActive(false);
     page->PopupFinishTutorial = popup;
+    failed = engine().CreateGameObject("UITutFail");
+    failed->SetActive(false);
+    page->UITutFail = failed;
     monkey->runSpeed = 4;  // the tutorial's scene value
   }
   vp::GameObject* popup = nullptr;
+  vp::GameObject* failed = nullptr;
 };
 
 TEST_F(PlayerTutorialTest, RunsAtItsSceneSpeedWithoutLevelSpeedOrProgress) {
@@ -52,8 +56,10 @@ TEST_F(PlayerTutorialTest, DeathOpensTheTutorialsBoxInsteadOfTheReviveOffer) {
   Begin();
   Step(5);
   monkey->Dead("");
-  ASSERT_TRUE(StepUntil([&] { return popup->activeSelf(); }, 3));
-  EXPECT_EQ(page->deaths(), 0);
+  ASSERT_TRUE(StepUntil([&] { return failed->activeSelf(); }, 3));
+  EXPECT_FALSE(popup->activeSelf()) << "the finish box is for reaching the end";
+  EXPECT_NE(page->phase(), RunPhase::ReviveOffer);
+  EXPECT_EQ(page->deaths(), 1) << "the report counts it";
 }
 
 }  // namespace

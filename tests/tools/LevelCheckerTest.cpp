@@ -159,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"stuck_draw", kScene, "GroundController.maps[1]", "position 0 can run out of candidates"},
         Case{"block_length", "Levels/Endless/Block2.json", "map",
              "GroundController.groundLength[1] says 24.00 m"},
-        Case{"unlisted_block", "Levels/Endless/Block3.json", "map", "not in the scene's endlessBlocks"}),
+        Case{"unlisted_block", "Levels/Endless/Block3.json", "map", "not in the scene's endlessBlocks"},
+        // The tutorial scene's own ground.
+        Case{"tutorial_missing_ground", "Levels/Tutorial.json", "map",
+             "missing: Scenes/Tutorial.json plays it"},
+        Case{"tutorial_gap", "Levels/Tutorial.json", "map",
+             "the gap from x 10.00 m to 12.00 m has no dead zone"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The draw rules on their own: which candidate lists can and cannot always fill their counts.

@@ -278,6 +278,26 @@ void LevelChecker::RunAll(Findings& out) {
     MissionRules::CheckCatalogue(*catalogue, kCatalogue, levelCount, groundOf, monkey_.bananasPerSurf, out,
                                  &margins_);
   }
+
+  // The tutorial scene plays one fixed ground of its own, checked like the others.
+  const std::string tutorial = "Scenes/Tutorial.json";
+  if (auto path = Find(tutorial)) {
+    auto t = ReadJson(*path);
+    const Json* tgc = nullptr;
+    if (t && t->contains("objects") && (*t)["objects"].is_array())
+      for (const auto& o : (*t)["objects"])
+        if (!tgc) tgc = FindComponent(o, "GroundController", nullptr);
+    std::string file = tgc ? tgc->value("levelFile", std::string()) : std::string();
+    if (!t) {
+      out.push_back({tutorial, "scene", "not valid JSON"});
+    } else if (file.empty()) {
+      out.push_back({tutorial, "GroundController", "names no levelFile: the tutorial has no ground"});
+    } else if (auto ground = Find(file + ".json"); !ground) {
+      out.push_back({file + ".json", "map", "missing: " + tutorial + " plays it"});
+    } else if (auto map = GroundMap::Load(*ground, file + ".json", out)) {
+      CheckOne(*map, std::nullopt, "", 0, out);
+    }
+  }
 }
 
 }  // namespace vp::tools

@@ -380,15 +380,14 @@ def menu():
              stand_in("Popup_FirstRecharge", 98, "First purchase gift"),
              stand_in("Popup_buyCoins", 99, "Buy bananas"), stand_in("Popup_Services", 92, "Game services"),
              stand_in("Popup_WatchVideo", 90, "Watch a video"), stand_in("Popup_Invite", 91, "Invite friends"),
-             stand_in("Popup_Leaderboard", 105, "Leaderboard"), stand_in("Popup_TutorialSoon", 81, "Tutorial")]
+             stand_in("Popup_Leaderboard", 105, "Leaderboard")]
     mask = panel_mask()
     layers = [["Popup_tutorial", "btnTutorialNo", "btnTutorialYes"], ["PageSetting", "btnSettingExit", "btnSound"],
               ["PageAchievement", "btnAchievementExit", None], ["BoxLanguage", "btnLanguageClose", "btnLanguageOk"],
               ["BoxCredit", "btnCreditOk", "btnCreditOk"], ["BoxSelectControl", "btnControlClose", "btnSellect_1"],
               ["PopupGift", None, None]]
     for s in ["BoxMoreGame", "Popup_Dailyreward", "Popup_LuckySpin", "Popup_LuckyCharm", "Popup_FirstRecharge",
-              "Popup_buyCoins", "Popup_Services", "Popup_WatchVideo", "Popup_Invite", "Popup_Leaderboard",
-              "Popup_TutorialSoon"]:
+              "Popup_buyCoins", "Popup_Services", "Popup_WatchVideo", "Popup_Invite", "Popup_Leaderboard"]:
         layers.append([s, s + "Ok", s + "Ok"])
     layers.append(["popupQuitGame", "btnNoQuit", "btnNoQuit"])
     focus = {"type": "MenuFocus", "highlight": "@FocusFrame", "back": "@btnQuitKey", "first": "@btnPlaySellectChapter",
@@ -399,7 +398,7 @@ def menu():
             "Popup_tutorial": "@Popup_tutorial", "PanelMask": "@PanelMask",
             "Popup_FirstRecharge": "@Popup_FirstRecharge", "Popup_Services": "@Popup_Services",
             "Popup_WatchVideo": "@Popup_WatchVideo", "Popup_Invite": "@Popup_Invite",
-            "Popup_Leaderboard": "@Popup_Leaderboard", "Popup_TutorialSoon": "@Popup_TutorialSoon"}
+            "Popup_Leaderboard": "@Popup_Leaderboard"}
     for b in ["btnSetting", "btnShop", "btnAchivement", "btnPlaySellectChapter", "btnPlayRunEnless", "btnTutorial",
               "btnSpecial", "btnDailyreward", "btnLuckySpin", "btnWatchAds", "btnShowPopupFirstRechrage",
               "btnPurchase", "btnInvite", "warningspin", "btnGoogleSv", "btnAchivementGoogleSevice",

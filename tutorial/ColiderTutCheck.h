@@ -1,0 +1,12 @@
+#pragma once
+// A trigger area of the tutorial level that opens a power-up walkthrough as the monkey passes.
+#include "platform/core/Component.h"
+#include "tutorial/TutorialTypes.h"
+
+class ColiderTutCheck : public vp::Component {
+ public:
+  TUTORIAL_TYPE Type = TUTORIAL_TYPE::None;
+
+  void Serialize(vp::Fields& f) override;
+  void OnTriggerEnter2D(vp::Collider2D& other) override;
+};
