@@ -11,7 +11,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/save.json" <<'JSON'
-{"format": 1, "keys": {"TotalCoin": 800, "Tutorialfirstime": "true"}}
+{"format": 1, "keys": {"TotalCoin": 800, "Tutorialfirstime": "true", "AnalyticsConsent": "true"}}
 JSON
 
 # name | screenshot second | flags | input script lines (";" between lines)
