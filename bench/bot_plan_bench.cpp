@@ -7,13 +7,13 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "bot/BotPlanner.h"
+#include "bot/BotWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "run/BotPlanner.h"
-#include "run/BotWorld.h"
 #include "run/PlayerController.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
+#include "run/EffectorPassThrough.h"
 #include "run/GroundController.h"
-#include "world/AnimationControl.h"
-#include "world/EffectorPassThrough.h"
 
 PlayerController* PlayerController::Instance = nullptr;
 

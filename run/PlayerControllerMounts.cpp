@@ -22,8 +22,8 @@
 #include "platform/tween/RoutineSystem.h"
 #include "platform/tween/TransformTweens.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 
 namespace {
 void Show(const vp::Handle<vp::GameObject>& go, bool on) {

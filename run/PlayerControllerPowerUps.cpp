@@ -19,9 +19,9 @@
 #include "platform/render/SkeletonRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 #include "world/Enemy.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 
 Enemy* Enemy::Wave = nullptr;
 

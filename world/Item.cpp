@@ -18,8 +18,8 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 
 namespace {
 constexpr std::array<std::string_view, 18> kNames{

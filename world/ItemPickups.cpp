@@ -10,8 +10,8 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 #include "world/Item.h"
 
 namespace {

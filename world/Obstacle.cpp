@@ -13,8 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 #include "world/obstacles/ObstacleKind.h"
 
 void Obstacle::Serialize(vp::Fields& f) {

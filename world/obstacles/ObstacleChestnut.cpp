@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 #include "world/Obstacle.h"
 
 void ObstacleChestnut::Solid(Obstacle& o, const vp::Collision2D&) const {

@@ -1,4 +1,4 @@
-#include "run/BotWorld.h"
+#include "bot/BotWorld.h"
 
 #include <algorithm>
 #include <cmath>
