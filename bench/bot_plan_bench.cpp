@@ -43,7 +43,7 @@ class Run {
     e.EndConstruction();
     for (int i = 0; i < 30; ++i) e.Step(kFrame);  // settles on the ground
   }
-  PlayerController* monkey() const { return monkey_ ? PlayerController::Instance : nullptr; }
+  PlayerController* monkey() const { return monkey_ ? PlayerController::Instance.get() : nullptr; }
   int placed() const { return placed_; }
 
  private:

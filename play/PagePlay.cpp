@@ -33,8 +33,6 @@
 #include "tutorial/PopupUnlockNewObject.h"
 #include "world/background/BGPrallax.h"
 
-PagePlay* PagePlay::Instance = nullptr;
-
 void PagePlay::Serialize(vp::Fields& f) {
   f("TutorialSence", TutorialSence)("starChecks", starChecks)("list_spriteMission", list_spriteMission)(
       "sprMissionBonus", sprMissionBonus)("list_MissionEndGame", list_MissionEndGame);
@@ -52,7 +50,7 @@ void PagePlay::Serialize(vp::Fields& f) {
 }
 
 void PagePlay::Awake() {
-  if (!Instance) Instance = this;
+  if (!Instance.Claim(this)) return;
   if (containTimer) containTimer->transform().SetLocalScale({0, 0});
   Listen("GameOver", [this](const vp::MessageArg&) {
     if (auto* box = boxSaveMe ? boxSaveMe->GetComponent<BoxSaveMe>() : nullptr)
@@ -76,7 +74,7 @@ void PagePlay::Awake() {
 }
 
 void PagePlay::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 void PagePlay::Start() {

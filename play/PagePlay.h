@@ -7,6 +7,7 @@
 #include "core/Enums.h"
 #include "core/MissonOnGameModel.h"
 #include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Object.h"
 #include "platform/tween/RoutineHandle.h"
 
@@ -18,7 +19,7 @@ enum class RunPhase { Prepared, Running, Paused, ReviveOffer, GameOver, LevelEnd
 
 class PagePlay : public vp::Component {
  public:
-  static PagePlay* Instance;
+  static inline vp::InstanceSlot<PagePlay> Instance;  // one at a time (InstanceSlot.h)
 
   // Run counters.
   int numCoin = 0;

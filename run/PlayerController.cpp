@@ -28,8 +28,6 @@
 #include "run/EffectorPassThrough.h"
 #include "run/GroundController.h"
 
-PlayerController* PlayerController::Instance = nullptr;
-
 namespace {
 const char* StateName(PlayerStates s) {
   static const char* names[] = {"Idle", "Run", "Jump", "Parachute", "Fall", "Down", "Surf", "Dead"};
@@ -70,7 +68,7 @@ void PlayerController::Serialize(vp::Fields& f) {
 }
 
 void PlayerController::Awake() {
-  Instance = this;
+  if (!Instance.Claim(this)) return;
   tracedState_ = playerStates;
   if (!rigid)
     if (auto* rb = GetComponent<vp::Rigidbody2D>()) rigid = rb;
@@ -102,7 +100,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 // --- small helpers ---
