@@ -28,6 +28,7 @@
 #include "play/RunExit.h"
 #include "play/StarCheck.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 #include "services/FirebaseManager.h"
 #include "tutorial/MissionEndGame.h"
 #include "tutorial/PopupUnlockNewObject.h"
@@ -51,6 +52,7 @@ void PagePlay::Serialize(vp::Fields& f) {
 
 void PagePlay::Awake() {
   if (!Instance.Claim(this)) return;
+  ListenToTheRun();
   if (containTimer) containTimer->transform().SetLocalScale({0, 0});
   Listen("GameOver", [this](const vp::MessageArg&) {
     if (auto* box = boxSaveMe ? boxSaveMe->GetComponent<BoxSaveMe>() : nullptr)
@@ -71,6 +73,21 @@ void PagePlay::Awake() {
   Listen("ToMenu", [](const vp::MessageArg&) { RunExit::ToMenu(); });
   if (TutorialSence) return;
   SetupProgressBar();
+}
+
+// The run below reports through its signals; these are the page's handlers for them.
+void PagePlay::ListenToTheRun() {
+  RunSignals& run = RunSignals::Get();
+  runLinks_.push_back(
+      run.missionCounted.Connect(this, [this](MISSION_TYPE type, int n) { CheckMissionOnGame(type, n); }));
+  runLinks_.push_back(
+      run.rideTimer.Connect(this, [this](float seconds, ItemType ride) { UpdateTimer(seconds, ride); }));
+  runLinks_.push_back(run.surfGauge.Connect(this, [this](float fill) { UpdateSuft(fill); }));
+  runLinks_.push_back(run.objectMet.Connect(this, [this](OBJECT_NEW type) { CheckObjectUnlock(type); }));
+  runLinks_.push_back(run.bananasEaten.Connect(this, [this](int n) { UpdateCoin(n); }));
+  runLinks_.push_back(run.metres.Connect(this, [this](int m) { UpdateMetter(m); }));
+  runLinks_.push_back(run.progress.Connect(this, [this](float percent) { UpdateProcess(percent); }));
+  runLinks_.push_back(run.runTime.Connect(this, [this](float seconds) { timePlay = seconds; }));
 }
 
 void PagePlay::OnDestroy() {

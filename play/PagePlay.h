@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/tween/RoutineHandle.h"
 
 class StarCheck;
@@ -141,6 +142,7 @@ class PagePlay : public vp::Component {
   void PlayEndSound(bool complete);
   void PlayClick();
   bool IsTutorialScene() const;
+  void ListenToTheRun();
   vp::GameObject* ProgressPart(int index) const;
 
   RunPhase phase_ = RunPhase::Prepared;
@@ -148,5 +150,6 @@ class PagePlay : public vp::Component {
   bool unlockAtEnd_ = false;
   int deaths_ = 0;
   vp::RoutineHandle timerRoutine_;
+  std::vector<vp::Connection> runLinks_;  // the run's signals, handled by the methods above
   vp::Handle<vp::GameObject> monkeyIcon_;
 };

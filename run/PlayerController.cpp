@@ -27,6 +27,7 @@
 #include "run/AnimationControl.h"
 #include "run/EffectorPassThrough.h"
 #include "run/GroundController.h"
+#include "run/RunSignals.h"
 
 namespace {
 const char* StateName(PlayerStates s) {
@@ -212,7 +213,7 @@ void PlayerController::ResetState() {
     object(4, jetpackTime);
     object(5, pogoTime);
   }
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
+  RunSignals::Get().rideTimer.Emit(0, ItemType::None);
   isCompleted = false;
   if (Modules::waterBounce && jumpWaterCount == 0) whatIsGround.Add(vp::Layers::NameToLayer("Water"));
   totalLuckyCharm = Modules::luckyCharm ? 1.0f : 0.0f;
@@ -304,13 +305,12 @@ TypeTask PlayerController::RunTask() const {
 }
 
 void PlayerController::UpdateDistanceAndSpeed() {
-  PagePlay* page = pagePlay.Get();
   float x = transform().position().x;
   if (Modules::runEndless) {
     float a = x + static_cast<float>(startPoint);
     int m = static_cast<int>(a);
     if (lastd == -1) lastd = m;
-    if (page) page->UpdateMetter(m);
+    RunSignals::Get().metres.Emit(m);
     if (m > lastd) Achievements::CheckTaskByType(RunTask(), m - lastd);
     lastd = m;
     int tier = SpeedTier(a);
@@ -323,9 +323,9 @@ void PlayerController::UpdateDistanceAndSpeed() {
     }
   } else {
     GroundController* ground = GroundController::Instance;
-    if (page && ground && ground->endGround) {
+    if (ground && ground->endGround) {
       float endX = ground->endGround->transform().position().x;
-      if (endX != 0) page->UpdateProcess(x / endX * 100.0f);
+      if (endX != 0) RunSignals::Get().progress.Emit(x / endX * 100.0f);
     }
     runSpeed = updateSpeed + 5;
   }
@@ -423,7 +423,7 @@ void PlayerController::Jump() {
     Jump(bonus + jumpSpeed);
   } else if (!heavy) {
     Jump(jumpSpeed);
-    if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Doublejump, 1);
+    RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Doublejump, 1);
   }
 }
 

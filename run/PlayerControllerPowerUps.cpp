@@ -22,6 +22,7 @@
 #include "run/AnimationControl.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 #include "world/Enemy.h"
 
 namespace {
@@ -48,7 +49,7 @@ void PlayerController::UsingMagnet() {
   Show(magnet, true);
   usingMagnet = true;
   Achievements::CheckTaskCollectMagnet(1);
-  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Magnet, 1);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_Magnet, 1);
   vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", true}, {"seconds", magnetTime}});
   magnetEnd_.Stop();
   magnetEnd_ = DelayAction(magnetTime, [this] { CancelMagnet(); });
@@ -64,7 +65,7 @@ void PlayerController::CancelMagnet() {
 void PlayerController::UsingX2Banana() {
   Achievements::CheckTaskCollect2XBanana(1);
   usingX2Banana = true;
-  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_X2Banana, 1);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_X2Banana, 1);
   vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", true}, {"seconds", x2BananaTime}});
   x2End_.Stop();
   x2End_ = DelayAction(x2BananaTime, [this] {
@@ -88,7 +89,7 @@ void PlayerController::UsingProtect(bool isReborn, bool useGraphic, float inTime
   } else if (useGraphic) {
     duration = protectTime;
     Achievements::CheckTaskCollectProtect(1);  // the player's shield, not a revival or ride-end one
-    if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Protect, 1);
+    RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_Protect, 1);
   } else if (inTime == -1) {
     duration = 1.5f;
   } else {
@@ -109,10 +110,8 @@ void PlayerController::CancelProtect() {
 
 void PlayerController::EatBanana() {
   int n = 1 + (usingX2Banana ? 1 : 0) + (Modules::goldenBanana ? 1 : 0);
-  if (PagePlay* p = pagePlay.Get()) {
-    p->UpdateCoin(n);
-    p->CheckMissionOnGame(MISSION_TYPE::CollectBanana, n);
-  }
+  RunSignals::Get().bananasEaten.Emit(n);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::CollectBanana, n);
   sBananaCount += n;
   UpdateSuftProcess();
 }
@@ -267,7 +266,7 @@ void PlayerController::DeathAnimationEnded(const std::string& type) {
   // The analytics "die by ground" event joins here once the analytics module has it.
   (void)type;
   page->ShowSaveLevel();
-  page->timePlay = vp::Time::time() - lastTime;
+  RunSignals::Get().runTime.Emit(vp::Time::time() - lastTime);
 }
 
 // --- level finish ---
@@ -278,7 +277,7 @@ void PlayerController::FinishLevel() {
   CancelSuft({0, 0});
   SetState(PlayerStates::Dead);
   SetGravityScale(1);
-  if (PagePlay* p = pagePlay.Get()) p->timePlay = vp::Time::time() - lastTime;
+  RunSignals::Get().runTime.Emit(vp::Time::time() - lastTime);
   finishRoutine_.Stop();
   finishRoutine_ = DelayAction(3, [this] { FinishAfterDelay(); });
 }

@@ -60,26 +60,21 @@ WIRING = {
 KNOWN = {
     # The save reports its first-open and level events to analytics directly.
     ("core/DataManager.cpp", "services/FirebaseManager.h"),
-    # The monkey and its buttons call the play page (timers, missions, end of the run).
+    # The monkey reads whether the page is the tutorial's and calls it at the end of a life or a
+    # level (the revive box, the end pop-ups); the item button and the portrait notice are the
+    # page's own widgets kept in run/.
     ("run/ButtonUseItem.cpp", "play/PagePlay.h"),
     ("run/PlayerController.cpp", "play/PagePlay.h"),
-    ("run/PlayerControllerMounts.cpp", "play/PagePlay.h"),
     ("run/PlayerControllerPowerUps.cpp", "play/PagePlay.h"),
-    ("run/PlayerControllerRides.cpp", "play/PagePlay.h"),
     ("run/PortraitNotice.cpp", "play/PagePlay.h"),
     # The monkey moves the chasing wave; the streamer parks enemies of a block.
     ("run/PlayerControllerPowerUps.cpp", "world/Enemy.h"),
     ("run/PlayerControllerRides.cpp", "world/Enemy.h"),
     ("run/WorldStreamer.cpp", "world/Enemy.h"),
-    # World actors credit missions on the page and read whether ambient actors may spawn.
-    ("world/Enemy.cpp", "play/PagePlay.h"),
-    ("world/Item.cpp", "play/PagePlay.h"),
-    ("world/ItemPickups.cpp", "play/PagePlay.h"),
-    ("world/Obstacle.cpp", "play/PagePlay.h"),
+    # Ambient actors read whether the page lets them spawn yet.
     ("world/ambient/AutoDuriandown.cpp", "play/PagePlay.h"),
     ("world/ambient/Elephants.cpp", "play/PagePlay.h"),
     ("world/ambient/ObjectRandom.cpp", "play/PagePlay.h"),
-    ("world/obstacles/ObstacleChestnut.cpp", "play/PagePlay.h"),
     # The page fills the mission pop-ups that sit over it.
     ("play/PagePlay.cpp", "tutorial/MissionEndGame.h"),
     ("play/PagePlay.cpp", "tutorial/PopupUnlockNewObject.h"),

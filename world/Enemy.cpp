@@ -16,9 +16,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
-#include "play/PagePlay.h"
 #include "run/AnimationControl.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 
 Enemy* Enemy::Wave = nullptr;
 
@@ -253,8 +253,7 @@ void Enemy::Explode() {
   }
   const EnemyTable::EnemyKind& kind = EnemyTable::Of(enemyType);
   MISSION_TYPE m = kind.useMissionField ? missionType : kind.mission;
-  if (m != MISSION_TYPE::None)
-    if (PagePlay* page = PagePlay::Instance) page->CheckMissionOnGame(m, 1);
+  if (m != MISSION_TYPE::None) RunSignals::Get().missionCounted.Emit(m, 1);
 }
 
 void Enemy::DestroyObj() {

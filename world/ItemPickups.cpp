@@ -9,9 +9,9 @@
 #include "platform/core/Trace.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
-#include "play/PagePlay.h"
 #include "run/AnimationControl.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 #include "world/Item.h"
 
 namespace {
@@ -72,7 +72,7 @@ void Item::StartRide(ItemType ride) {
   }
   // Endless runs keep the last level in levelRun, but no level is being played there.
   if (!Modules::runEndless && Modules::levelRun == info->introLevel)
-    if (PagePlay* p = PagePlay::Instance) p->CheckObjectUnlock(info->unlock);
+    RunSignals::Get().objectMet.Emit(info->unlock);
 }
 
 void Item::HandleSkateboard() {
