@@ -1,6 +1,7 @@
 // What each kind of item hands to the monkey: ride starts (with the mystery box's draw and the
 // new-ride pop-up on a ride's introduction level), power-ups, bananas, bunches, x2 tokens, keys.
 #include "core/Modules.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -156,7 +157,7 @@ void Item::HandleBanana() {
     if (AnimationControl* a = animator_.Get()) {
       a->Play("eat", true, 1.5f, [this] { vp::Engine::Get().Destroy(gameObject()); });
     } else {
-      vp::Log::Error("Item \"" + gameObject()->name() + "\": a banana without an AnimationControl");
+      VP_FAIL("Item \"", gameObject()->name(), "\": a banana without an AnimationControl");
     }
     // A bunch's banana may still be spreading: its flight takes over.
     vp::Tweens::Kill(&transform());

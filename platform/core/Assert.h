@@ -4,6 +4,8 @@
 // and go on; Debug and sanitizer builds (VP_ASSERT_ABORTS) abort there, so a test run stops at
 // the fault.
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -29,6 +31,10 @@ std::string AssertText(const A&... parts) {
 }
 
 }  // namespace vp
+
+// For a branch that only a scene wired wrong reaches.
+#define VP_FAIL(...) \
+  ::vp::AssertFailed("the scene is wired right", __FILE__, __LINE__, ::vp::AssertText(__VA_ARGS__))
 
 #define VP_ASSERT(cond, ...)                                                        \
   do {                                                                              \
