@@ -88,6 +88,18 @@ void PagePlay::ListenToTheRun() {
   runLinks_.push_back(run.metres.Connect(this, [this](int m) { UpdateMetter(m); }));
   runLinks_.push_back(run.progress.Connect(this, [this](float percent) { UpdateProcess(percent); }));
   runLinks_.push_back(run.runTime.Connect(this, [this](float seconds) { timePlay = seconds; }));
+  runLinks_.push_back(run.lifeLost.Connect(this, [this] { ShowSaveLevel(); }));
+  runLinks_.push_back(
+      run.tutorialEnded.Connect(this, [this](bool reachedEnd) { ShowPopupFinishTutorial(reachedEnd); }));
+  runLinks_.push_back(run.lastLevelWon.Connect(this, [this] { ShowCongrateLevel72(); }));
+  runLinks_.push_back(run.newRideToPresent.Connect(this, [this] { ShowPopupUnlockNewObecjt(true); }));
+  // Half the level ends go to the end form, half through the lucky spin first.
+  runLinks_.push_back(run.levelWon.Connect(this, [this] {
+    if (vp::Random::Range(0, 2) == 1)
+      ShowCompleteLevel();
+    else
+      ShowPopupLuckySpin();
+  }));
 }
 
 void PagePlay::OnDestroy() {

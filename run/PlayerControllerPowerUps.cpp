@@ -18,7 +18,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SkeletonRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "play/PagePlay.h"
 #include "run/AnimationControl.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
@@ -257,15 +256,13 @@ void PlayerController::Dead(const std::string& type) {
 }
 
 void PlayerController::DeathAnimationEnded(const std::string& type) {
-  PagePlay* page = pagePlay.Get();
-  if (!page) return;
   if (InTutorial()) {
-    page->ShowPopupFinishTutorial(false);
+    RunSignals::Get().tutorialEnded.Emit(false);
     return;
   }
   // The analytics "die by ground" event joins here once the analytics module has it.
   (void)type;
-  page->ShowSaveLevel();
+  RunSignals::Get().lifeLost.Emit();
   RunSignals::Get().runTime.Emit(vp::Time::time() - lastTime);
 }
 
@@ -283,27 +280,22 @@ void PlayerController::FinishLevel() {
 }
 
 void PlayerController::FinishAfterDelay() {
-  PagePlay* page = pagePlay.Get();
+  RunSignals& run = RunSignals::Get();
   if (InTutorial()) {
-    if (page) page->ShowPopupFinishTutorial(true);
+    run.tutorialEnded.Emit(true);
     return;
   }
-  if (Modules::levelRun == 60 && page) page->ShowCongrateLevel72();
+  if (Modules::levelRun == 60) run.lastLevelWon.Emit();
   DataManager* dm = DataManager::Instance;
   if (dm) {
     dm->game_Finish = GAME_FINISH::Victory;
     for (const InfoObject& o : dm->objectUnlockModel_Save.NewObjects)
       if (o.levelUnlock == Modules::levelRun) {
-        if (page) page->ShowPopupUnlockNewObecjt(true);
+        run.newRideToPresent.Emit();
         return;
       }
   }
-  if (page) {
-    if (vp::Random::Range(0, 2) == 1)
-      page->ShowCompleteLevel();
-    else
-      page->ShowPopupLuckySpin();
-  }
+  run.levelWon.Emit();
   SetState(PlayerStates::Dead);
   isCompleted = false;
 }

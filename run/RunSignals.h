@@ -14,6 +14,11 @@ struct RunSignals {
   vp::Signal<int> metres;                        // endless: metres run so far
   vp::Signal<float> progress;                    // a level: percent of the ground run
   vp::Signal<float> runTime;                     // seconds the run lasted, at its end
+  vp::Signal<> lifeLost;                         // the death animation has played: the revive offer
+  vp::Signal<bool> tutorialEnded;                // the tutorial's run ended (true: reached the end)
+  vp::Signal<> lastLevelWon;                     // the last level's end, before what follows
+  vp::Signal<> newRideToPresent;                 // a level's end that unlocks a ride
+  vp::Signal<> levelWon;                         // any other level's end: the end form or the spin
 
   static RunSignals& Get() {
     static RunSignals signals;

@@ -60,12 +60,10 @@ WIRING = {
 KNOWN = {
     # The save reports its first-open and level events to analytics directly.
     ("core/DataManager.cpp", "services/FirebaseManager.h"),
-    # The monkey reads whether the page is the tutorial's and calls it at the end of a life or a
-    # level (the revive box, the end pop-ups); the item button and the portrait notice are the
-    # page's own widgets kept in run/.
+    # The monkey reads whether its page is the tutorial's (its pagePlay field, set in the scene);
+    # the item button and the portrait notice are the page's own widgets kept in run/.
     ("run/ButtonUseItem.cpp", "play/PagePlay.h"),
     ("run/PlayerController.cpp", "play/PagePlay.h"),
-    ("run/PlayerControllerPowerUps.cpp", "play/PagePlay.h"),
     ("run/PortraitNotice.cpp", "play/PagePlay.h"),
     # The monkey moves the chasing wave; the streamer parks enemies of a block.
     ("run/PlayerControllerPowerUps.cpp", "world/Enemy.h"),
