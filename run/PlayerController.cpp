@@ -31,9 +31,25 @@
 
 namespace {
 const char* StateName(PlayerStates s) {
-  static const char* names[] = {"Idle", "Run", "Jump", "Parachute", "Fall", "Down", "Surf", "Dead"};
-  auto i = static_cast<size_t>(s);
-  return i < std::size(names) ? names[i] : "?";
+  switch (s) {
+    case PlayerStates::Idle:
+      return "Idle";
+    case PlayerStates::Run:
+      return "Run";
+    case PlayerStates::Jump:
+      return "Jump";
+    case PlayerStates::Parachute:
+      return "Parachute";
+    case PlayerStates::Fall:
+      return "Fall";
+    case PlayerStates::Down:
+      return "Down";
+    case PlayerStates::Surf:
+      return "Surf";
+    case PlayerStates::Dead:
+      return "Dead";
+  }
+  return "?";
 }
 
 unsigned LayerBit(const char* name) {
