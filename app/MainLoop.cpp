@@ -167,7 +167,14 @@ int RunApp(const AppOptions& o) {
     }
     long presented = render->framesPresented();
     auto t0 = Clock::now();
-    engine.Step(dt);
+    // Component hooks are guarded inside the frame; anything else that throws ends the run here,
+    // and the quit below still lets every manager save.
+    try {
+      engine.Step(dt);
+    } catch (const std::exception& e) {
+      Log::Error("the frame failed: ", e.what(), "; quitting");
+      break;
+    }
     FrameSample sample;
     sample.stepMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     sample.physicsMs = PhaseClock::TakePhysicsMs();

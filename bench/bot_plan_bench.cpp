@@ -7,13 +7,13 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "bot/BotPlanner.h"
+#include "bot/BotWorld.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "run/BotPlanner.h"
-#include "run/BotWorld.h"
 #include "run/PlayerController.h"
 
 namespace {
@@ -43,7 +43,7 @@ class Run {
     e.EndConstruction();
     for (int i = 0; i < 30; ++i) e.Step(kFrame);  // settles on the ground
   }
-  PlayerController* monkey() const { return monkey_ ? PlayerController::Instance : nullptr; }
+  PlayerController* monkey() const { return monkey_ ? PlayerController::Instance.get() : nullptr; }
   int placed() const { return placed_; }
 
  private:

@@ -148,7 +148,7 @@ auto& At(List& list, int i, const char* what) {
 DataManager::DataManager() = default;
 
 DataManager::~DataManager() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 void DataManager::Serialize(vp::Fields& f) {
@@ -157,8 +157,7 @@ void DataManager::Serialize(vp::Fields& f) {
 }
 
 void DataManager::Awake() {
-  if (Instance && Instance != this) return;
-  Instance = this;
+  if (!Instance.Claim(this)) return;
   if (gameObject()) vp::Engine::Get().DontDestroyOnLoad(gameObject());
   Modules::LoadSettings();
   LoadCatalogues();

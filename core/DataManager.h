@@ -12,10 +12,11 @@
 #include "core/ObjectUnlockModel.h"
 #include "core/ShopModel.h"
 #include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 
 class DataManager : public vp::Component {
  public:
-  static inline DataManager* Instance = nullptr;
+  static inline vp::InstanceSlot<DataManager> Instance;  // one at a time (InstanceSlot.h)
 
   static constexpr const char* linkSave = "Assets/Resources/SaveData/";
   static constexpr const char* fileExtension = ".dat";

@@ -28,14 +28,13 @@
 #include "play/RunExit.h"
 #include "play/StarCheck.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 #include "services/AdMobManager.h"
 #include "services/AdModBanner.h"
 #include "services/FirebaseManager.h"
 #include "tutorial/MissionEndGame.h"
 #include "tutorial/PopupUnlockNewObject.h"
 #include "world/background/BGPrallax.h"
-
-PagePlay* PagePlay::Instance = nullptr;
 
 void PagePlay::Serialize(vp::Fields& f) {
   f("TutorialSence", TutorialSence)("starChecks", starChecks)("list_spriteMission", list_spriteMission)(
@@ -55,7 +54,8 @@ void PagePlay::Serialize(vp::Fields& f) {
 }
 
 void PagePlay::Awake() {
-  if (!Instance) Instance = this;
+  if (!Instance.Claim(this)) return;
+  ListenToTheRun();
   if (containTimer) containTimer->transform().SetLocalScale({0, 0});
   Listen("GameOver", [this](const vp::MessageArg&) {
     if (auto* box = boxSaveMe ? boxSaveMe->GetComponent<BoxSaveMe>() : nullptr)
@@ -79,8 +79,35 @@ void PagePlay::Awake() {
   SetupProgressBar();
 }
 
+// The run below reports through its signals; these are the page's handlers for them.
+void PagePlay::ListenToTheRun() {
+  RunSignals& run = RunSignals::Get();
+  runLinks_.push_back(
+      run.missionCounted.Connect(this, [this](MISSION_TYPE type, int n) { CheckMissionOnGame(type, n); }));
+  runLinks_.push_back(
+      run.rideTimer.Connect(this, [this](float seconds, ItemType ride) { UpdateTimer(seconds, ride); }));
+  runLinks_.push_back(run.surfGauge.Connect(this, [this](float fill) { UpdateSuft(fill); }));
+  runLinks_.push_back(run.objectMet.Connect(this, [this](OBJECT_NEW type) { CheckObjectUnlock(type); }));
+  runLinks_.push_back(run.bananasEaten.Connect(this, [this](int n) { UpdateCoin(n); }));
+  runLinks_.push_back(run.metres.Connect(this, [this](int m) { UpdateMetter(m); }));
+  runLinks_.push_back(run.progress.Connect(this, [this](float percent) { UpdateProcess(percent); }));
+  runLinks_.push_back(run.runTime.Connect(this, [this](float seconds) { timePlay = seconds; }));
+  runLinks_.push_back(run.lifeLost.Connect(this, [this] { ShowSaveLevel(); }));
+  runLinks_.push_back(
+      run.tutorialEnded.Connect(this, [this](bool reachedEnd) { ShowPopupFinishTutorial(reachedEnd); }));
+  runLinks_.push_back(run.lastLevelWon.Connect(this, [this] { ShowCongrateLevel72(); }));
+  runLinks_.push_back(run.newRideToPresent.Connect(this, [this] { ShowPopupUnlockNewObecjt(true); }));
+  // Half the level ends go to the end form, half through the lucky spin first.
+  runLinks_.push_back(run.levelWon.Connect(this, [this] {
+    if (vp::Random::Range(0, 2) == 1)
+      ShowCompleteLevel();
+    else
+      ShowPopupLuckySpin();
+  }));
+}
+
 void PagePlay::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 void PagePlay::Start() {

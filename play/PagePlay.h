@@ -6,10 +6,12 @@
 
 #include "core/Enums.h"
 #include "core/MissonOnGameModel.h"
+#include "core/TutorialTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/tween/RoutineHandle.h"
-#include "tutorial/TutorialTypes.h"
 
 class StarCheck;
 class MissionEndGame;
@@ -23,7 +25,7 @@ enum class RunPhase { Prepared, Running, Paused, ReviveOffer, GameOver, LevelEnd
 
 class PagePlay : public vp::Component {
  public:
-  static PagePlay* Instance;
+  static inline vp::InstanceSlot<PagePlay> Instance;  // one at a time (InstanceSlot.h)
 
   // Run counters.
   int numCoin = 0;
@@ -179,6 +181,7 @@ class PagePlay : public vp::Component {
   void PlayEndSound(bool complete);
   void PlayClick();
   bool IsTutorialScene() const;
+  void ListenToTheRun();
   vp::GameObject* ProgressPart(int index) const;
   void SerializeTutorial(vp::Fields& f);
   void StartTutorial();
@@ -190,6 +193,7 @@ class PagePlay : public vp::Component {
   bool unlockAtEnd_ = false;
   int deaths_ = 0;
   vp::RoutineHandle timerRoutine_;
+  std::vector<vp::Connection> runLinks_;  // the run's signals, handled by the methods above
   vp::Handle<vp::GameObject> monkeyIcon_;
   unsigned tutorialPaid_ = 0;  // a bit per power-up step already paid
   TUTORIAL_TYPE shownTutorial_ = TUTORIAL_TYPE::None;

@@ -1,5 +1,6 @@
 #include "play/PlayComponents.h"
 
+#include "bot/Autopilot.h"
 #include "menus/SoundsInGame.h"
 #include "platform/core/ComponentRegistry.h"
 #include "play/BoxPause.h"
@@ -14,7 +15,6 @@
 #include "play/PagePlay.h"
 #include "play/PlaceholderBox.h"
 #include "play/StarCheck.h"
-#include "run/Autopilot.h"
 #include "run/CameraFollow.h"
 #include "run/ForceGroundMove.h"
 #include "run/GroundController.h"

@@ -1,12 +1,12 @@
 #include "play/RunLauncher.h"
 
+#include "bot/Autopilot.h"
 #include "core/DataManager.h"
 #include "core/Modules.h"
 #include "core/SencesName.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "play/PagePlay.h"
-#include "run/Autopilot.h"
 #include "run/GroundController.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "run/ButtonController.h"
 #include "run/InputManager.h"
 #include "run/PlayerController.h"
-#include "tutorial/MapTutorial.h"
+#include "run/RunSignals.h"
 
 void ButtonClone::Serialize(vp::Fields& f) {
   f("Type", Type)("buttonController", buttonController);
@@ -55,7 +55,7 @@ void ButtonClone::Press() {
         p->DragingWithButton({0, 1});
         if (group) group->isPointerClick = false;
       } else if (group) {
-        MapTutorial::JumpPressed();
+        RunSignals::Get().jumpPressed.Emit();
         InputManager::StartDelayedJump(group, group->waitJump, p);
       }
       break;

@@ -12,16 +12,14 @@
 #include "run/GroundController.h"
 #include "run/PlayerController.h"
 
-CameraFollow* CameraFollow::Instance = nullptr;
-
 void CameraFollow::Awake() {
-  if (!Instance) Instance = this;
+  if (!Instance.Claim(this)) return;
   if (const vp::Camera* cam = GetComponent<vp::Camera>()) baseSize_ = cam->orthographicSize;
   Frame();
 }
 
 void CameraFollow::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 void CameraFollow::UpdateView() {

@@ -9,12 +9,13 @@
 // left edge (replacing offset.x), so the wider the window the more track ahead it shows. While
 // the monkey stands (the "Ready?" panel) the camera is put straight on its mark: no pan.
 #include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Math.h"
 
 class CameraFollow : public vp::Component {
  public:
   // The play scene's camera, for the actors that switch their art by what is in sight.
-  static CameraFollow* Instance;
+  static inline vp::InstanceSlot<CameraFollow> Instance;  // one at a time (InstanceSlot.h)
 
   vp::Vec2 offset{4, 0};  // only x is used: how far ahead of the monkey the camera centres
   float smoothTime = 1;

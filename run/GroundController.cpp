@@ -15,8 +15,6 @@
 #include "run/LevelLoader.h"
 #include "run/WorldStreamer.h"
 
-GroundController* GroundController::Instance = nullptr;
-
 void GroundController::Serialize(vp::Fields& f) {
   f("endGround", endGround)("firstGround", firstGround)("parentGroundLevel", parentGroundLevel)(
       "groundLengthLevel", groundLengthLevel)("parentGroundEnless", parentGroundEnless)(
@@ -104,7 +102,7 @@ Direction GroundController::DetectSide(const vp::Collision2D& contact) {
 }
 
 void GroundController::Awake() {
-  if (!Instance) Instance = this;
+  if (!Instance.Claim(this)) return;
   if (!player) player = vp::Handle<vp::GameObject>(vp::Engine::Get().FindWithTag("Player"));
   if (parentGroundLevel) parentGroundLevel->SetActive(false);
   if (parentGroundEnless) parentGroundEnless->SetActive(false);
@@ -127,7 +125,7 @@ void GroundController::Awake() {
 }
 
 void GroundController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 void GroundController::SetMap(const std::string& text) {

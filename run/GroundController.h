@@ -6,6 +6,7 @@
 
 #include "core/Enums.h"
 #include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Object.h"
 
 namespace vp {
@@ -14,7 +15,7 @@ struct Collision2D;
 
 class GroundController : public vp::Component {
  public:
-  static GroundController* Instance;
+  static inline vp::InstanceSlot<GroundController> Instance;  // one at a time (InstanceSlot.h)
 
   // Scene values.
   vp::Handle<vp::GameObject> endGround;

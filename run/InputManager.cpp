@@ -11,7 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "run/PlayerController.h"
-#include "tutorial/MapTutorial.h"
+#include "run/RunSignals.h"
 
 void InputManager::Serialize(vp::Fields& f) {
   vp::TouchSurface::Serialize(f);
@@ -76,7 +76,7 @@ void InputManager::Press() {
   if (p->playerStates == PlayerStates::Dead || p->playerStates == PlayerStates::Surf || p->usingJetpack)
     return;
   // The touch scheme's tap is its jump button.
-  MapTutorial::JumpPressed();
+  RunSignals::Get().jumpPressed.Emit();
   StartDelayedJump(this, waitJump, p);
 }
 

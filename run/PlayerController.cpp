@@ -24,18 +24,32 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
+#include "run/EffectorPassThrough.h"
 #include "run/GroundController.h"
-#include "tutorial/MapTutorial.h"
-#include "world/AnimationControl.h"
-#include "world/EffectorPassThrough.h"
-
-PlayerController* PlayerController::Instance = nullptr;
+#include "run/RunSignals.h"
 
 namespace {
 const char* StateName(PlayerStates s) {
-  static const char* names[] = {"Idle", "Run", "Jump", "Parachute", "Fall", "Down", "Surf", "Dead"};
-  auto i = static_cast<size_t>(s);
-  return i < std::size(names) ? names[i] : "?";
+  switch (s) {
+    case PlayerStates::Idle:
+      return "Idle";
+    case PlayerStates::Run:
+      return "Run";
+    case PlayerStates::Jump:
+      return "Jump";
+    case PlayerStates::Parachute:
+      return "Parachute";
+    case PlayerStates::Fall:
+      return "Fall";
+    case PlayerStates::Down:
+      return "Down";
+    case PlayerStates::Surf:
+      return "Surf";
+    case PlayerStates::Dead:
+      return "Dead";
+  }
+  return "?";
 }
 
 unsigned LayerBit(const char* name) {
@@ -71,7 +85,7 @@ void PlayerController::Serialize(vp::Fields& f) {
 }
 
 void PlayerController::Awake() {
-  Instance = this;
+  if (!Instance.Claim(this)) return;
   tracedState_ = playerStates;
   if (!rigid)
     if (auto* rb = GetComponent<vp::Rigidbody2D>()) rigid = rb;
@@ -103,7 +117,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 // --- small helpers ---
@@ -215,7 +229,7 @@ void PlayerController::ResetState() {
     object(4, jetpackTime);
     object(5, pogoTime);
   }
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
+  RunSignals::Get().rideTimer.Emit(0, ItemType::None);
   isCompleted = false;
   if (Modules::waterBounce && jumpWaterCount == 0) whatIsGround.Add(vp::Layers::NameToLayer("Water"));
   totalLuckyCharm = Modules::luckyCharm ? 1.0f : 0.0f;
@@ -307,13 +321,12 @@ TypeTask PlayerController::RunTask() const {
 }
 
 void PlayerController::UpdateDistanceAndSpeed() {
-  PagePlay* page = pagePlay.Get();
   float x = transform().position().x;
   if (Modules::runEndless) {
     float a = x + static_cast<float>(startPoint);
     int m = static_cast<int>(a);
     if (lastd == -1) lastd = m;
-    if (page) page->UpdateMetter(m);
+    RunSignals::Get().metres.Emit(m);
     if (m > lastd) Achievements::CheckTaskByType(RunTask(), m - lastd);
     lastd = m;
     int tier = SpeedTier(a);
@@ -326,9 +339,9 @@ void PlayerController::UpdateDistanceAndSpeed() {
     }
   } else {
     GroundController* ground = GroundController::Instance;
-    if (page && ground && ground->endGround) {
+    if (ground && ground->endGround) {
       float endX = ground->endGround->transform().position().x;
-      if (endX != 0) page->UpdateProcess(x / endX * 100.0f);
+      if (endX != 0) RunSignals::Get().progress.Emit(x / endX * 100.0f);
     }
     runSpeed = updateSpeed + 5;
   }
@@ -426,7 +439,7 @@ void PlayerController::Jump() {
     Jump(bonus + jumpSpeed);
   } else if (!heavy) {
     Jump(jumpSpeed);
-    if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Doublejump, 1);
+    RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Doublejump, 1);
   }
 }
 
@@ -584,12 +597,12 @@ void PlayerController::InputDrag(Direction dragDirection) {
       Jump();
       break;
     case Direction::RIGHT:
-      if (InTutorial()) MapTutorial::SwipedRight();
+      if (InTutorial()) RunSignals::Get().swipedRight.Emit();
       Surf(false);
       break;
     case Direction::DOWN:
       Down();
-      if (InTutorial()) MapTutorial::SwipedDown();
+      if (InTutorial()) RunSignals::Get().swipedDown.Emit();
       break;
     default:
       break;

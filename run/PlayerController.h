@@ -11,6 +11,7 @@
 #include "core/Enums.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/physics/LayerMask.h"
@@ -26,7 +27,7 @@ class PagePlay;
 
 class PlayerController : public vp::Component {
  public:
-  static PlayerController* Instance;
+  static inline vp::InstanceSlot<PlayerController> Instance;  // one at a time (InstanceSlot.h)
   // The in-game music switches to its ride track while a ride lasts (true) and back (false).
   static inline std::function<void(bool ride)> onChangeSound;
 

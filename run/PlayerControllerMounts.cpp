@@ -21,9 +21,9 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/RoutineSystem.h"
 #include "platform/tween/TransformTweens.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
 
 namespace {
 void Show(const vp::Handle<vp::GameObject>& go, bool on) {
@@ -68,7 +68,7 @@ void PlayerController::StartRideCommon(bool& inUse, vp::Handle<vp::GameObject>& 
   inUse = true;
   Show(graphic, true);
   ChangeSound(true);
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(duration, type);
+  RunSignals::Get().rideTimer.Emit(duration, type);
   pending.Stop();
   pending = DelayAction(duration, [this, timerEnd = std::move(timerEnd)] {
     timerEnd();
@@ -130,7 +130,7 @@ void PlayerController::ChangeToParachute() {
   // No graphic and no speed bonus: the glide of the core is the ride.
   usingParachute = true;
   ChangeSound(true);
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(paraTime, ItemType::Parachute);
+  RunSignals::Get().rideTimer.Emit(paraTime, ItemType::Parachute);
   paraEnd_.Stop();
   if (paraTime > 0)
     paraEnd_ = DelayAction(paraTime, [this] {
@@ -154,7 +154,7 @@ void PlayerController::ChangeToBird() {
     isWaitingBird = false;
     if (!usingBird) return;
     whatIsGround.Remove(vp::Layers::NameToLayer("Ground-Force"));
-    if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(birdTime, ItemType::Bird);
+    RunSignals::Get().rideTimer.Emit(birdTime, ItemType::Bird);
     Achievements::CheckTaskCollectStupidBird(1);
     counterWEnemy = 0;
     birdEnd_.Stop();
@@ -171,7 +171,7 @@ void PlayerController::ChangeToJetPack() {
   isWaitingJetpack = true;
   usingJetpack = true;
   ChangeSound(true);
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(jetpackTime, ItemType::Jetpack);
+  RunSignals::Get().rideTimer.Emit(jetpackTime, ItemType::Jetpack);
   whatIsGround.Remove(vp::Layers::NameToLayer("Ground-Force"));
   Show(jetpackEffect, true);
   if (transform().position().y < 0)
@@ -205,7 +205,7 @@ void PlayerController::ChangeToVines(vp::Rigidbody2D* body) {
   hinge->SetEnabled(true);
   usingVines = true;
   addRate = speedXVines;
-  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Teeter, 1);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Teeter, 1);
   PlayAnim("swing", true, 1);
   vp::Trace::Event("ride", {{"name", "Vines"}, {"on", true}, {"seconds", 0.5}});
   vinesEnd_.Stop();

@@ -18,11 +18,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SkeletonRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 #include "services/FirebaseManager.h"
-#include "world/AnimationControl.h"
 #include "world/Enemy.h"
 
 namespace {
@@ -49,7 +49,7 @@ void PlayerController::UsingMagnet() {
   Show(magnet, true);
   usingMagnet = true;
   Achievements::CheckTaskCollectMagnet(1);
-  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Magnet, 1);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_Magnet, 1);
   vp::Trace::Event("powerup", {{"name", "Magnet"}, {"on", true}, {"seconds", magnetTime}});
   magnetEnd_.Stop();
   magnetEnd_ = DelayAction(magnetTime, [this] { CancelMagnet(); });
@@ -65,7 +65,7 @@ void PlayerController::CancelMagnet() {
 void PlayerController::UsingX2Banana() {
   Achievements::CheckTaskCollect2XBanana(1);
   usingX2Banana = true;
-  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_X2Banana, 1);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_X2Banana, 1);
   vp::Trace::Event("powerup", {{"name", "X2Banana"}, {"on", true}, {"seconds", x2BananaTime}});
   x2End_.Stop();
   x2End_ = DelayAction(x2BananaTime, [this] {
@@ -89,7 +89,7 @@ void PlayerController::UsingProtect(bool isReborn, bool useGraphic, float inTime
   } else if (useGraphic) {
     duration = protectTime;
     Achievements::CheckTaskCollectProtect(1);  // the player's shield, not a revival or ride-end one
-    if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Protect, 1);
+    RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_Protect, 1);
   } else if (inTime == -1) {
     duration = 1.5f;
   } else {
@@ -110,10 +110,8 @@ void PlayerController::CancelProtect() {
 
 void PlayerController::EatBanana() {
   int n = 1 + (usingX2Banana ? 1 : 0) + (Modules::goldenBanana ? 1 : 0);
-  if (PagePlay* p = pagePlay.Get()) {
-    p->UpdateCoin(n);
-    p->CheckMissionOnGame(MISSION_TYPE::CollectBanana, n);
-  }
+  RunSignals::Get().bananasEaten.Emit(n);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::CollectBanana, n);
   sBananaCount += n;
   UpdateSuftProcess();
 }
@@ -259,15 +257,13 @@ void PlayerController::Dead(const std::string& type) {
 }
 
 void PlayerController::DeathAnimationEnded(const std::string& type) {
-  PagePlay* page = pagePlay.Get();
-  if (!page) return;
   if (InTutorial()) {
-    page->ShowPopupFinishTutorial(false);
+    RunSignals::Get().tutorialEnded.Emit(false);
     return;
   }
   FirebaseManager::LogEventDieByGround(type);
-  page->ShowSaveLevel();
-  page->timePlay = vp::Time::time() - lastTime;
+  RunSignals::Get().lifeLost.Emit();
+  RunSignals::Get().runTime.Emit(vp::Time::time() - lastTime);
 }
 
 // --- level finish ---
@@ -278,33 +274,28 @@ void PlayerController::FinishLevel() {
   CancelSuft({0, 0});
   SetState(PlayerStates::Dead);
   SetGravityScale(1);
-  if (PagePlay* p = pagePlay.Get()) p->timePlay = vp::Time::time() - lastTime;
+  RunSignals::Get().runTime.Emit(vp::Time::time() - lastTime);
   finishRoutine_.Stop();
   finishRoutine_ = DelayAction(3, [this] { FinishAfterDelay(); });
 }
 
 void PlayerController::FinishAfterDelay() {
-  PagePlay* page = pagePlay.Get();
+  RunSignals& run = RunSignals::Get();
   if (InTutorial()) {
-    if (page) page->ShowPopupFinishTutorial(true);
+    run.tutorialEnded.Emit(true);
     return;
   }
-  if (Modules::levelRun == 60 && page) page->ShowCongrateLevel72();
+  if (Modules::levelRun == 60) run.lastLevelWon.Emit();
   DataManager* dm = DataManager::Instance;
   if (dm) {
     dm->game_Finish = GAME_FINISH::Victory;
     for (const InfoObject& o : dm->objectUnlockModel_Save.NewObjects)
       if (o.levelUnlock == Modules::levelRun) {
-        if (page) page->ShowPopupUnlockNewObecjt(true);
+        run.newRideToPresent.Emit();
         return;
       }
   }
-  if (page) {
-    if (vp::Random::Range(0, 2) == 1)
-      page->ShowCompleteLevel();
-    else
-      page->ShowPopupLuckySpin();
-  }
+  run.levelWon.Emit();
   SetState(PlayerStates::Dead);
   isCompleted = false;
 }

@@ -14,10 +14,10 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/skeleton/BoneFollower.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/ButtonController.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
 #include "world/Enemy.h"
 
 namespace {
@@ -53,7 +53,7 @@ void PlayerController::EndRideCommon(const char* name, bool& inUse, vp::Handle<v
     if (isForced) Jump(jumpSpeed);
     ChangeSound(false);
   }
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
+  RunSignals::Get().rideTimer.Emit(0, ItemType::None);
   counterWEnemy = 0;
 }
 
@@ -101,7 +101,7 @@ void PlayerController::CancelBird(bool /*isForced*/, bool isOverride) {
   if (isWaitingBird && !isOverride) return;  // the pick-up flight cannot be ended by landing
   whatIsGround.Add(vp::Layers::NameToLayer("Ground-Force"));
   usingBird = false;
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
+  RunSignals::Get().rideTimer.Emit(0, ItemType::None);
   Show(Bird, false);
   birdEnd_.Stop();
   birdFlight_.Stop();
@@ -122,7 +122,7 @@ void PlayerController::CancelJetpack(bool /*isForced*/, bool isOverride) {
   jetpackEnd_.Stop();
   vp::Trace::Event("ride", {{"name", "Jetpack"}, {"on", false}});
   if (!isOverride) ChangeSound(false);
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
+  RunSignals::Get().rideTimer.Emit(0, ItemType::None);
   InputRelease();
 }
 
@@ -132,7 +132,7 @@ void PlayerController::CancelParachute(bool /*isForced*/, bool isOverride) {
   paraEnd_.Stop();
   vp::Trace::Event("ride", {{"name", "Parachute"}, {"on", false}});
   if (!isOverride) ChangeSound(false);
-  if (PagePlay* p = pagePlay.Get()) p->UpdateTimer(0, ItemType::None);
+  RunSignals::Get().rideTimer.Emit(0, ItemType::None);
 }
 
 void PlayerController::CancelAllTranform(bool isOverride, bool resetBanana) {
@@ -158,7 +158,7 @@ void PlayerController::UpdateSuftProcess() {
   if (sBananaCount > sBananaRequire) sBananaCount = sBananaRequire;
   float process =
       sBananaRequire > 0 ? static_cast<float>(sBananaCount) / static_cast<float>(sBananaRequire) : 1.0f;
-  if (PagePlay* p = pagePlay.Get()) p->UpdateSuft(process);
+  RunSignals::Get().surfGauge.Emit(process);
   canbeSuft = sBananaCount >= sBananaRequire;
   if (canbeSuft && Modules::modePlayControll() == 1) SendChangePower();
   if (!InTutorial() && Enemy::Wave) {
@@ -174,7 +174,7 @@ void PlayerController::Surf(bool isForced) {
   jumpCount = 0;
   sBananaCount = 0;
   UpdateSuftProcess();
-  if (PagePlay* p = pagePlay.Get()) p->CheckMissionOnGame(MISSION_TYPE::Use_Surf, 1);
+  RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Use_Surf, 1);
   PlayAnim("Surfing", true, 1);
   if (vp::GameObject* fx = fxSurt.Get()) {
     surfFxHide_.Stop();

@@ -1,6 +1,7 @@
 #include "run/RunComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "run/AnimationControl.h"
 #include "run/ButtonClone.h"
 #include "run/ButtonController.h"
 #include "run/ButtonUseItem.h"
@@ -8,7 +9,6 @@
 #include "run/OffscreenMarker.h"
 #include "run/PlayerController.h"
 #include "run/PortraitNotice.h"
-#include "world/AnimationControl.h"
 
 void RegisterRunComponents() {
   vp::ComponentRegistry::Register<PlayerController>("PlayerController");

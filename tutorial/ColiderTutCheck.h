@@ -1,7 +1,7 @@
 #pragma once
 // A trigger area of the tutorial level that opens a power-up walkthrough as the monkey passes.
+#include "core/TutorialTypes.h"
 #include "platform/core/Component.h"
-#include "tutorial/TutorialTypes.h"
 
 class ColiderTutCheck : public vp::Component {
  public:

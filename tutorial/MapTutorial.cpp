@@ -13,6 +13,7 @@
 #include "run/ButtonController.h"
 #include "run/InputManager.h"
 #include "run/PlayerController.h"
+#include "run/RunSignals.h"
 #include "services/FirebaseManager.h"
 
 MapTutorial* MapTutorial::Instance = nullptr;
@@ -24,6 +25,11 @@ void MapTutorial::Serialize(vp::Fields& f) {
 
 void MapTutorial::Awake() {
   if (!Instance) Instance = this;
+  // The input layer below tells of the moves; the tutorial listens.
+  RunSignals& run = RunSignals::Get();
+  moves_.push_back(run.jumpPressed.Connect(this, [] { JumpPressed(); }));
+  moves_.push_back(run.swipedDown.Connect(this, [] { SwipedDown(); }));
+  moves_.push_back(run.swipedRight.Connect(this, [] { SwipedRight(); }));
 }
 
 void MapTutorial::OnDestroy() {

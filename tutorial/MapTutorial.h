@@ -3,11 +3,13 @@
 // and whether the player has done the move. Trigger areas in the level start the steps; the
 // input layer reports the gestures through the flags below.
 #include <string>
+#include <vector>
 
+#include "core/TutorialTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/tween/TweenHandle.h"
-#include "tutorial/TutorialTypes.h"
 
 class ButtonController;
 
@@ -62,4 +64,5 @@ class MapTutorial : public vp::Component {
   bool delaySurf = false;
   bool pressedSince_ = false;  // a jump press came since the last frame's check
   vp::TweenHandle surfCall_;
+  std::vector<vp::Connection> moves_;  // the run's move signals, for as long as this lives
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A trigger area of the tutorial level: starts a step as the monkey passes (Start), tells the
 // double-jump step that the monkey is over its spot (Running) or past it (End).
+#include "core/TutorialTypes.h"
 #include "platform/core/Component.h"
-#include "tutorial/TutorialTypes.h"
 
 class TutorialCheck : public vp::Component {
  public:

@@ -1,10 +1,10 @@
 #include "world/AmbientComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "run/EffectorPassThrough.h"
 #include "world/CSCObjectPool.h"
 #include "world/ColiderCheck.h"
 #include "world/ColliderDetect.h"
-#include "world/EffectorPassThrough.h"
 #include "world/ambient/AutoDuriandown.h"
 #include "world/ambient/DisableMe.h"
 #include "world/ambient/DisableObject.h"

@@ -5,7 +5,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "world/AnimationControl.h"
+#include "run/AnimationControl.h"
 
 void BotController::Serialize(vp::Fields& f) {
   f("rigid", rigid)("gravity", gravity)("BotState", BotState)("runSpeed", runSpeed)("jumpSpeed", jumpSpeed)(

@@ -5,7 +5,7 @@
 #include "platform/core/SceneLoader.h"
 
 CSCObjectPool::~CSCObjectPool() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(this);
 }
 
 void CSCObjectPool::Serialize(vp::Fields& f) {
@@ -13,12 +13,8 @@ void CSCObjectPool::Serialize(vp::Fields& f) {
 }
 
 void CSCObjectPool::Awake() {
-  if (Instance && Instance != this) {
-    // One pool for the whole app: a second one (a scene reloaded) goes away.
-    vp::Engine::Get().Destroy(this);
-    return;
-  }
-  Instance = this;
+  // One pool for the whole app: a second one (a scene reloaded) goes away.
+  if (!Instance.Claim(this)) return;
   if (gameObject()) vp::Engine::Get().DontDestroyOnLoad(gameObject());
   for (const PoolEntry& e : initialPool) CreatePool(e.prefab, e.count);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
@@ -19,7 +20,7 @@ struct PoolEntry {
 
 class CSCObjectPool : public vp::Component {
  public:
-  static inline CSCObjectPool* Instance = nullptr;
+  static inline vp::InstanceSlot<CSCObjectPool> Instance;  // one for the app (InstanceSlot.h)
   static constexpr int kChildCapacity = 3000;
   static constexpr size_t kKeyCapacity = 256, kListCapacity = 1024;
 

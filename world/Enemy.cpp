@@ -1,7 +1,5 @@
 #include "world/Enemy.h"
 
-#include <array>
-
 #include "core/MissionField.h"
 #include "core/Modules.h"
 #include "platform/audio/Audio.h"
@@ -16,41 +14,12 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
+#include "world/enemies/EnemyKind.h"
 
 Enemy* Enemy::Wave = nullptr;
-
-// What each kind does, indexed by EnemyType: its frame update, its trigger contact (null:
-// ignored), whether solid contacts count, whether it waits for the monkey, and the mission a
-// smash credits (or the placed enemy's missionType).
-struct EnemyTable {
-  struct EnemyKind {
-    void (Enemy::*update)();
-    void (Enemy::*trigger)();
-    bool solid;
-    bool waits;
-    MISSION_TYPE mission;
-    bool useMissionField;
-  };
-  static const EnemyKind& Of(EnemyType t) {
-    static const std::array<EnemyKind, 10> kinds{{
-        {&Enemy::BaseUpdate, &Enemy::HandleSpider, true, true, MISSION_TYPE::Kill_Spider, false},
-        {&Enemy::BaseUpdate, nullptr, true, true, MISSION_TYPE::Kill_Native, false},
-        {&Enemy::WaveUpdate, &Enemy::HandleWave, true, true, MISSION_TYPE::None, false},
-        {&Enemy::BaseUpdate, &Enemy::HandleMole, true, true, MISSION_TYPE::Kill_Mole, false},
-        {&Enemy::GorillaUpdate, nullptr, true, true, MISSION_TYPE::None, true},
-        {&Enemy::BaseUpdate, &Enemy::PlayerThowHandle, true, true, MISSION_TYPE::None, true},
-        {nullptr, nullptr, false, false, MISSION_TYPE::None, false},
-        {&Enemy::FishUpdate, &Enemy::HandleFish, false, false, MISSION_TYPE::Kill_Fish, false},
-        {&Enemy::FrogUpdate, &Enemy::HandFrog, false, false, MISSION_TYPE::Kill_Frog, false},
-        {nullptr, nullptr, false, false, MISSION_TYPE::None, false},
-    }};
-    auto i = static_cast<size_t>(t);
-    return kinds[i < kinds.size() ? i : 9];
-  }
-};
 
 void Enemy::Serialize(vp::Fields& f) {
   f("enemyType", enemyType);
@@ -123,14 +92,14 @@ void Enemy::OnEnable() {
 void Enemy::ResetState() {
   isEnabled = false;
   SetBodyType(static_cast<int>(vp::RigidbodyType2D::Kinematic));
-  isChecking = EnemyTable::Of(enemyType).waits;
+  isChecking = EnemyKind::For(enemyType).WaitsForTheMonkey();
 }
 
 void Enemy::Update() {
   PlayerController* p = PlayerController::Instance;
   if (!p) return;
   dis = p->transform().position().x - transform().position().x;
-  if (auto fn = EnemyTable::Of(enemyType).update) (this->*fn)();
+  EnemyKind::For(enemyType).Update(*this);
 }
 
 void Enemy::BaseUpdate() {
@@ -150,22 +119,7 @@ void Enemy::BaseUpdate() {
 }
 
 void Enemy::WakeBase() {
-  switch (enemyType) {
-    case EnemyType::Spider:
-      SpiderMove();
-      break;
-    case EnemyType::Native:
-      WakeNative();
-      break;
-    case EnemyType::Mole:
-      WakeMole();
-      break;
-    case EnemyType::RollingStone:
-      WakeRollingStone();
-      break;
-    default:
-      break;
-  }
+  EnemyKind::For(enemyType).Wake(*this);
 }
 
 // --- contacts ---
@@ -195,25 +149,11 @@ void Enemy::OnCollisionStay2D(const vp::Collision2D& contact) {
 }
 
 void Enemy::HandleTrigger() {
-  if (auto fn = EnemyTable::Of(enemyType).trigger) (this->*fn)();
+  EnemyKind::For(enemyType).Trigger(*this);
 }
 
 void Enemy::HandleSolid(const vp::Collision2D& contact) {
-  if (!EnemyTable::Of(enemyType).solid) return;
-  switch (enemyType) {
-    case EnemyType::Native:
-      HandleNative();
-      break;
-    case EnemyType::Gorilla:
-      HandleGorilla();
-      break;
-    case EnemyType::RollingStone:
-      HandleRollingStone(contact);
-      break;
-    default:
-      HandleTrigger();  // spider, wave and mole treat both kinds alike
-      break;
-  }
+  EnemyKind::For(enemyType).Solid(*this, contact);
 }
 
 void Enemy::PlayerThowHandle() {
@@ -235,26 +175,10 @@ void Enemy::PlayerThowHandle() {
 }
 
 void Enemy::Explode() {
-  switch (enemyType) {
-    case EnemyType::Native:
-      SetBodyType(static_cast<int>(vp::RigidbodyType2D::Static));
-      PlayAnim("chet", false, 1);
-      break;
-    case EnemyType::Mole:
-      if (vp::GameObject* hit = Child(1)) hit->SetActive(false);
-      PlayAnim("down", false, 1, [this] { PlayAnim("prepare", true, 1); });
-      break;
-    case EnemyType::RollingStone:
-      SetBodyType(static_cast<int>(vp::RigidbodyType2D::Static));
-      PlayAnim("explode", false, 1);
-      break;
-    default:
-      break;
-  }
-  const EnemyTable::EnemyKind& kind = EnemyTable::Of(enemyType);
-  MISSION_TYPE m = kind.useMissionField ? missionType : kind.mission;
-  if (m != MISSION_TYPE::None)
-    if (PagePlay* page = PagePlay::Instance) page->CheckMissionOnGame(m, 1);
+  const EnemyKind& kind = EnemyKind::For(enemyType);
+  kind.Smashed(*this);
+  MISSION_TYPE m = kind.Mission(*this);
+  if (m != MISSION_TYPE::None) RunSignals::Get().missionCounted.Emit(m, 1);
 }
 
 void Enemy::DestroyObj() {

@@ -1,10 +1,10 @@
 #pragma once
-// One component for every enemy of a level; `enemyType` picks the behaviour. An enemy waits until
-// the monkey is in range, then moves on its own, and on contact either kills the monkey or, when
-// the monkey smashes (surf, a hard ride or the shield), is smashed and credits a mission.
-// Split by job: Enemy.cpp (life, contacts, smash), enemies/EnemyGround.cpp (spider, native,
-// mole, rolling stone), enemies/EnemyChasers.cpp (wave, gorilla), enemies/EnemyLeapers.cpp
-// (fish, frog).
+// One component for every enemy of a level; `enemyType` picks its kind (enemies/EnemyKind.h),
+// which it hands each step to. An enemy waits until the monkey is in range, then moves on its
+// own, and on contact either kills the monkey or, when the monkey smashes (surf, a hard ride or
+// the shield), is smashed and credits a mission. Split by job: Enemy.cpp (life, contacts,
+// smash), enemies/EnemyGround.cpp (spider, native, mole, rolling stone), enemies/EnemyChasers.cpp
+// (wave, gorilla), enemies/EnemyLeapers.cpp (fish, frog).
 #include <functional>
 #include <string>
 
@@ -75,8 +75,8 @@ class Enemy : public vp::Component {
   bool teleportPending() const;
 
  private:
-  friend struct EnemyTable;
-  // Per-kind behaviour (table in Enemy.cpp).
+  friend struct EnemyKinds;
+  // The steps the kinds are made of (enemies/EnemyKind.cpp).
   void BaseUpdate();
   void WakeBase();
   void SpiderMove();

@@ -17,9 +17,9 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
 
 namespace {
 constexpr std::array<std::string_view, 18> kNames{
@@ -145,14 +145,14 @@ void Item::PickUp() {
       break;
     case ItemType::BananaBunch:
       HandleBananaBunch();
-      if (PagePlay* p = PagePlay::Instance) p->CheckMissionOnGame(MISSION_TYPE::CollectBananaBunch, 1);
+      RunSignals::Get().missionCounted.Emit(MISSION_TYPE::CollectBananaBunch, 1);
       break;
     case ItemType::Key:
       HandleKey();
       break;
     case ItemType::BOX:
       HandleBOX();
-      if (PagePlay* p = PagePlay::Instance) p->CheckMissionOnGame(MISSION_TYPE::CollectBox, 1);
+      RunSignals::Get().missionCounted.Emit(MISSION_TYPE::CollectBox, 1);
       Modules::bird_out = true;
       break;
     case ItemType::X2Banana:

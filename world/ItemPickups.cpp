@@ -1,6 +1,7 @@
 // What each kind of item hands to the monkey: ride starts (with the mystery box's draw and the
 // new-ride pop-up on a ride's introduction level), power-ups, bananas, bunches, x2 tokens, keys.
 #include "core/Modules.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,9 +10,9 @@
 #include "platform/core/Trace.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
 #include "world/Item.h"
 
 namespace {
@@ -72,7 +73,7 @@ void Item::StartRide(ItemType ride) {
   }
   // Endless runs keep the last level in levelRun, but no level is being played there.
   if (!Modules::runEndless && Modules::levelRun == info->introLevel)
-    if (PagePlay* p = PagePlay::Instance) p->CheckObjectUnlock(info->unlock);
+    RunSignals::Get().objectMet.Emit(info->unlock);
 }
 
 void Item::HandleSkateboard() {
@@ -156,7 +157,7 @@ void Item::HandleBanana() {
     if (AnimationControl* a = animator_.Get()) {
       a->Play("eat", true, 1.5f, [this] { vp::Engine::Get().Destroy(gameObject()); });
     } else {
-      vp::Log::Error("Item \"" + gameObject()->name() + "\": a banana without an AnimationControl");
+      VP_FAIL("Item \"", gameObject()->name(), "\": a banana without an AnimationControl");
     }
     // A bunch's banana may still be spreading: its flight takes over.
     vp::Tweens::Kill(&transform());

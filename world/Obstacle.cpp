@@ -12,9 +12,9 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/RoutineSystem.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
 #include "world/obstacles/ObstacleKind.h"
 
 void Obstacle::Serialize(vp::Fields& f) {
@@ -210,7 +210,7 @@ void Obstacle::PlaySound() const {
 
 void Obstacle::Mission(MISSION_TYPE type) const {
   if (type == MISSION_TYPE::None) return;
-  if (PagePlay* page = PagePlay::Instance) page->CheckMissionOnGame(type, 1);
+  RunSignals::Get().missionCounted.Emit(type, 1);
 }
 
 void Obstacle::SpawnEffect(vp::Vec2 at) const {

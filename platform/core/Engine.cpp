@@ -517,7 +517,12 @@ template <void (Component::*Hook)(), std::uint8_t Empty>
 void Engine::WalkHook(HookList& list) {
   list.Walk(
       [](Component* c) {
-        if (c->started_ && c->enableCalled_ && !c->destroyPending_) (c->*Hook)();
+        if (c->started_ && c->enableCalled_ && !c->destroyPending_)
+          Guarded(c,
+                  Empty == Component::kNoUpdate        ? "Update"
+                  : Empty == Component::kNoFixedUpdate ? "FixedUpdate"
+                                                       : "LateUpdate",
+                  [c] { (c->*Hook)(); });
       },
       [](Component* c) { return (c->emptyHooks_ & Empty) != 0; });
 }
@@ -530,7 +535,7 @@ void Engine::CallPendingStarts() {
       if (c->started_ || c->destroyPending_) continue;
       if (!c->enableCalled_) continue;  // disabled again before its first frame
       c->started_ = true;
-      c->Start();
+      Guarded(c, "Start", [c] { c->Start(); });
     }
   }
 }
@@ -586,13 +591,33 @@ void Engine::StepSeconds(double seconds, double unscaledDelta) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  ForEachComponent([paused](Component* c) {
+    Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  });
 }
 void Engine::SendApplicationFocus(bool focused) {
-  ForEachComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+  ForEachComponent([focused](Component* c) {
+    Guarded(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+  });
 }
+// One failing quit hook must not cost the others theirs (the save is written on quit).
 void Engine::SendApplicationQuit() {
-  ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+  ForEachComponent([](Component* c) { Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+}
+
+void Engine::HookFailed(Component* c, const char* hook, const char* what) {
+  std::string path;
+  for (const Transform* t = &c->transform(); t; t = t->parent())
+    path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+  const std::string& type = c->typeName();
+  Log::Error(type.empty() ? "a component" : type, " on \"", path, "\" threw in ", hook, ": ", what,
+             "; it is disabled");
+  Trace::Event("hook_failed", {{"component", type}, {"object", path}, {"hook", hook}});
+  // Its OnDisable runs too; a second throw there changes nothing more.
+  try {
+    c->SetEnabled(false);
+  } catch (...) {
+  }
 }
 
 // --- scope ---

@@ -4,6 +4,7 @@
 // systems that plug into it. One engine exists at a time; Engine::Get() reaches it.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,6 +113,19 @@ class Engine {
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
   void SendApplicationQuit();
+
+  // Every hook the engine calls on a component goes through here: an exception is logged with
+  // the component's type and object path, that component is disabled, and the frame goes on.
+  template <class F>
+  static void Guarded(Component* c, const char* hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      HookFailed(c, hook, e.what());
+    } catch (...) {
+      HookFailed(c, hook, "an exception that is not a std::exception");
+    }
+  }
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -177,6 +191,7 @@ class Engine {
   void ForEachComponent(F&& f);
   template <void (Component::*Hook)(), std::uint8_t Empty>
   static void WalkHook(HookList& list);
+  static void HookFailed(Component* c, const char* hook, const char* what);
   // Every attached component that is a T, in attach order. Kept per type and brought up to date
   // only after components came or went, so the searches cost what their type holds, not the
   // whole scene. New ones are only ever appended, so only those are looked at; one that goes

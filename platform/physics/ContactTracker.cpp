@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -33,11 +34,7 @@ void Send(const Handle<GameObject>& h, F&& f) {
     go = h.Get();
     if (!go || i >= go->components().size()) return;
     Component* c = go->components()[i].get();
-    try {
-      f(*c);
-    } catch (const std::exception& e) {
-      Log::Error("contact hook on \"", go->name(), "\" failed: ", e.what());
-    }
+    Engine::Guarded(c, "a contact hook", [&] { f(*c); });
   }
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "bot/Autopilot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-#include "run/Autopilot.h"
 #include "run/GroundController.h"
 #include "world/Enemy.h"
 #include "world/EnemyComponents.h"

@@ -1,5 +1,6 @@
 // The play page on the real "Play" scene: the run's phases, the HUD it drives, mission stars and
 // pausing.
+#include <functional>
 #include <sstream>
 
 #include "PlayFixture.h"
@@ -334,13 +335,33 @@ TEST_F(PagePlayTest, FocusLossPausesUnlessABoxIsUp) {
   EXPECT_EQ(page->phase(), RunPhase::Running);
   Modules::typeRewardVideo = type_RewardAds::None;
 
-  // With the revive box up, losing focus opens no pause box.
+  // With the revive box up, neither losing focus nor going to the background opens the pause box.
   monkey->Dead("");
   for (int i = 0; i < 300 && page->phase() != RunPhase::ReviveOffer; ++i) engine().Step(kFrame);
   ASSERT_EQ(page->phase(), RunPhase::ReviveOffer);
-  engine().SendApplicationFocus(false);
+  const std::pair<const char*, std::function<void()>> leaves[] = {
+      {"focus lost", [this] { engine().SendApplicationFocus(false); }},
+      {"app paused", [this] { engine().SendApplicationPause(true); }},
+  };
+  for (const auto& [what, leave] : leaves) {
+    leave();
+    EXPECT_FALSE(Shown(page->boxPause)) << what;
+    EXPECT_EQ(page->phase(), RunPhase::ReviveOffer) << what;
+  }
+}
+
+TEST_F(PagePlayTest, ResumeReturnsToThePhaseItPausedFrom) {
+  Load(1);
+  ASSERT_EQ(page->phase(), RunPhase::Prepared);
+  engine().SendApplicationPause(true);
+  ASSERT_EQ(page->phase(), RunPhase::Paused);
+  PressIn(page->boxPause, "BtnResume");
+  EXPECT_EQ(page->phase(), RunPhase::Prepared) << "the level had not started: it waits on its panel again";
+  EXPECT_EQ(monkey->playerStates, PlayerStates::Idle);
   EXPECT_FALSE(Shown(page->boxPause));
-  EXPECT_EQ(page->phase(), RunPhase::ReviveOffer);
+  EXPECT_TRUE(Shown(page->InfoMap));
+  Press(page->BtnStartGame);
+  EXPECT_EQ(page->phase(), RunPhase::Running);
 }
 
 TEST_F(PagePlayTest, RideTimerShowsCountsDownAndHides) {

@@ -3,13 +3,13 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "run/AnimationControl.h"
 #include "run/ButtonClone.h"
 #include "run/ButtonUseItem.h"
 #include "run/InputManager.h"
 #include "run/PlayerController.h"
 #include "run/RunComponents.h"
 #include "tests/run/RunFixture.h"
-#include "world/AnimationControl.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/store/PrefStore.h"
 #include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/InputManager.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 
 class RunFixture : public ::testing::Test {
  protected:

@@ -27,6 +27,7 @@
 #include "world/BotController.h"
 #include "world/Enemy.h"
 #include "world/EnemyComponents.h"
+#include "world/enemies/EnemyKind.h"
 
 namespace {
 
@@ -651,6 +652,35 @@ TEST_F(EnemyTest, BotControllerSetsGravityAndTestsTheGround) {
   go->transform().SetPosition({3, 4});
   vp::Physics2D::SyncTransforms();
   EXPECT_FALSE(bot->isGroundedToRun());
+}
+
+// What the autopilot reads of each kind; a value outside the enum (bad data) is harmless.
+TEST(EnemyKindTest, EachKindDescribesItsDanger) {
+  const struct {
+    EnemyType type;
+    EnemyDanger danger;
+    bool heavyRidesSmash;
+    bool waits;
+  } rows[] = {
+      {EnemyType::Spider, EnemyDanger::Hanging, false, true},
+      {EnemyType::Native, EnemyDanger::Charging, false, true},
+      {EnemyType::Wave, EnemyDanger::Wave, false, true},
+      {EnemyType::Mole, EnemyDanger::Burrowing, false, true},
+      {EnemyType::Gorilla, EnemyDanger::Chasing, false, true},
+      {EnemyType::RollingStone, EnemyDanger::Charging, true, true},
+      {EnemyType::GorillaBack, EnemyDanger::None, false, false},
+      {EnemyType::Fish, EnemyDanger::Leaping, false, false},
+      {EnemyType::Frog, EnemyDanger::Leaping, false, false},
+      {EnemyType::Bird, EnemyDanger::None, false, false},
+      {static_cast<EnemyType>(99), EnemyDanger::None, false, false},
+  };
+  for (const auto& r : rows) {
+    const EnemyKind& k = EnemyKind::For(r.type);
+    SCOPED_TRACE(static_cast<int>(r.type));
+    EXPECT_EQ(k.Danger(), r.danger);
+    EXPECT_EQ(k.HeavyRidesSmash(), r.heavyRidesSmash);
+    EXPECT_EQ(k.WaitsForTheMonkey(), r.waits);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "../play/PlayFixture.h"
 #include "platform/core/Log.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "world/AnimationControl.h"
+#include "run/AnimationControl.h"
 #include "world/BackgroundComponents.h"
 #include "world/Enemy.h"
 #include "world/EnemyComponents.h"

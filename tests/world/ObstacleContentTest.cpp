@@ -28,8 +28,8 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/UIComponents.h"
+#include "run/AnimationControl.h"
 #include "run/RunComponents.h"
-#include "world/AnimationControl.h"
 #include "world/Obstacle.h"
 #include "world/ObstacleComponents.h"
 

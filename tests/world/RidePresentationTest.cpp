@@ -13,7 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "world/AnimationControl.h"
+#include "run/AnimationControl.h"
 #include "world/Sparepart.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -15,7 +16,7 @@ void BackRepeating::Awake() {
                    "\": no box collider, using the sprite's width");
     groundHorizontalLength = s->drawSize().x * std::fabs(transform().lossyScale().x);
   } else {
-    vp::Log::Error("BackRepeating on \"" + gameObject()->name() + "\": no box collider, it will not wrap");
+    VP_FAIL("BackRepeating on \"", gameObject()->name(), "\": no box collider, it will not wrap");
   }
 }
 

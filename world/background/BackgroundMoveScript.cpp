@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,7 @@ void BackgroundMoveScript::Start() {
   if (auto* s = GetComponent<vp::SpriteRenderer>())
     scrollOffset = -s->drawSize().x * std::fabs(transform().lossyScale().x);
   if (scrollOffset == 0)
-    vp::Log::Error("BackgroundMoveScript on \"" + gameObject()->name() + "\": no sprite width, it stays put");
+    VP_FAIL("BackgroundMoveScript on \"", gameObject()->name(), "\": no sprite width, it stays put");
 }
 
 void BackgroundMoveScript::NewPos() {

@@ -1,6 +1,7 @@
 #include "world/background/LoadingSetMap.h"
 
 #include "core/Modules.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,7 @@ void LoadingSetMap::Awake() {
 
 int LoadingSetMap::ChoosePicture() {
   if (ListBG.empty()) {
-    vp::Log::Error("LoadingSetMap on \"" + gameObject()->name() + "\": no loading pictures");
+    VP_FAIL("LoadingSetMap on \"", gameObject()->name(), "\": no loading pictures");
     return -1;
   }
   int n = static_cast<int>(ListBG.size());
@@ -25,6 +26,6 @@ int LoadingSetMap::ChoosePicture() {
   if (img)
     img->sprite = ListBG[Modules::NumberPageLoading];
   else
-    vp::Log::Error("LoadingSetMap on \"" + gameObject()->name() + "\": no picture to show it on");
+    VP_FAIL("LoadingSetMap on \"", gameObject()->name(), "\": no picture to show it on");
   return Modules::NumberPageLoading;
 }

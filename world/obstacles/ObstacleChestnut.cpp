@@ -3,9 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/RoutineSystem.h"
-#include "play/PagePlay.h"
+#include "run/AnimationControl.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
+#include "run/RunSignals.h"
 #include "world/Obstacle.h"
 
 void ObstacleChestnut::Solid(Obstacle& o, const vp::Collision2D&) const {
@@ -18,8 +18,7 @@ void ObstacleChestnut::Solid(Obstacle& o, const vp::Collision2D&) const {
     vp::GameObject* go = self->gameObject();
     if (AnimationControl* a = go->GetComponent<AnimationControl>())
       a->Play("explode", false, 1, [go] { vp::Engine::Get().Destroy(go); });
-    if (PlayerController* p = Obstacle::Player())
-      if (PagePlay* page = p->pagePlay.Get()) page->CheckMissionOnGame(MISSION_TYPE::Destroy_Chestnut, 1);
+    if (Obstacle::Player()) RunSignals::Get().missionCounted.Emit(MISSION_TYPE::Destroy_Chestnut, 1);
     self->TraceContact("smashed");
   });
 }

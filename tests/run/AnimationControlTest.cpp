@@ -8,9 +8,9 @@
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "run/AnimationControl.h"
 #include "run/CameraFollow.h"
 #include "run/PlayerController.h"
-#include "world/AnimationControl.h"
 
 namespace {
 

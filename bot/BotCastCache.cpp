@@ -1,4 +1,4 @@
-#include "run/BotCastCache.h"
+#include "bot/BotCastCache.h"
 
 #include <algorithm>
 #include <cmath>

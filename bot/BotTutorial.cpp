@@ -1,4 +1,4 @@
-#include "run/BotTutorial.h"
+#include "bot/BotTutorial.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "run/BotWorld.h"
+#include "bot/BotWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "world/Enemy.h"
 #include "world/Obstacle.h"
 #include "world/Sparepart.h"
+#include "world/enemies/EnemyKind.h"
 
 namespace {
 
@@ -317,8 +318,9 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
     BotHazard h;
     h.id = e;
     vp::Rigidbody2D* rb = go.GetComponent<vp::Rigidbody2D>();
-    switch (e->enemyType) {
-      case EnemyType::Spider: {
+    const EnemyKind& kind = EnemyKind::For(e->enemyType);
+    switch (kind.Danger()) {
+      case EnemyDanger::Hanging: {
         vp::GameObject* body = ChildOf(go, 0);
         if (!body || !UnionBox(*body, h.box)) continue;
         Seen& s = seen_[e];
@@ -349,7 +351,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.harmlessUntil = smash;
         break;
       }
-      case EnemyType::Mole: {
+      case EnemyDanger::Burrowing: {
         vp::GameObject* hit = ChildOf(go, 1);
         if (!hit || !hit->activeInHierarchy() || !UnionBox(*hit, h.box)) continue;
         Seen& s = seen_[e];
@@ -376,18 +378,16 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.harmlessUntil = smash;
         break;
       }
-      case EnemyType::Native:
-      case EnemyType::RollingStone: {
+      case EnemyDanger::Charging: {
         if (!UnionBox(go, h.box)) continue;
         h.motion = BotHazard::Motion::Linear;
         h.vel = {e->speedRun, 0};
         h.wakeAt = e->isEnabled ? 0 : WakeIn(mx, vx, go.transform().position().x, e->activeDistance);
         if (!e->isEnabled && !e->isCheckingValue()) continue;  // finished
-        h.harmlessUntil = e->enemyType == EnemyType::RollingStone ? std::max(smash, heavy) : smash;
+        h.harmlessUntil = kind.HeavyRidesSmash() ? std::max(smash, heavy) : smash;
         break;
       }
-      case EnemyType::Fish:
-      case EnemyType::Frog: {
+      case EnemyDanger::Leaping: {
         if (!UnionBox(go, h.box)) continue;
         h.motion = BotHazard::Motion::Ballistic;
         h.gravity = vp::Physics2D::gravity().y * (rb ? rb->gravityScale() : 1.0f);
@@ -401,7 +401,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.harmlessUntil = smash;
         break;
       }
-      case EnemyType::Gorilla: {
+      case EnemyDanger::Chasing: {
         if (!e->isEnabled || !UnionBox(go, h.box)) continue;
         h.motion = BotHazard::Motion::Chaser;
         h.vel = {p.runSpeed + 1, 0};
@@ -410,7 +410,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.harmlessUntil = smash;
         break;
       }
-      case EnemyType::Wave: {
+      case EnemyDanger::Wave: {
         if (!UnionBox(go, h.box)) continue;
         h.motion = BotHazard::Motion::Chaser;
         h.vel = {e->isEnabled ? p.runSpeed + e->speedAddValue() : 0.0f, 0};
@@ -418,7 +418,7 @@ void BotWorld::GatherEnemies(const PlayerController& p, float xMin, float xMax) 
         h.harmlessUntil = smash;
         break;
       }
-      default:
+      case EnemyDanger::None:
         continue;
     }
     if (h.box.x1 < xMin || h.box.x0 > xMax) continue;

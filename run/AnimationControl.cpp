@@ -1,4 +1,4 @@
-#include "world/AnimationControl.h"
+#include "run/AnimationControl.h"
 
 #include <algorithm>
 

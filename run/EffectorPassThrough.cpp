@@ -1,4 +1,4 @@
-#include "world/EffectorPassThrough.h"
+#include "run/EffectorPassThrough.h"
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"

@@ -1,8 +1,8 @@
 // One-way platforms with the pass-through component in a small monkey world: the flying layers
 // leave the mask while the monkey flies, surfs or swings and come back after; a drop that takes
 // the mask over is left alone until it hands it back.
+#include "run/EffectorPassThrough.h"
 #include "tests/run/RunFixture.h"
-#include "world/EffectorPassThrough.h"
 
 namespace {
 

@@ -72,12 +72,12 @@
 //   a jump within v x 2 s after the ride can end, over ground, not a pit.
 // - A revival pick-up brings the wave right behind the monkey; with bananas after it the wave
 //   creeps in (the wave prefab stops creeping only at 2 m, inside its reach: see the report).
+#include "bot/BotPlanner.h"
+#include "bot/BotTutorial.h"
+#include "bot/BotWorld.h"
 #include "core/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "run/BotPlanner.h"
-#include "run/BotTutorial.h"
-#include "run/BotWorld.h"
 
 class Autopilot : public vp::Component {
  public:

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bot/BotWorld.h"
 #include "platform/core/Math.h"
-#include "run/BotWorld.h"
 
 class BotCastCache {
  public:

@@ -1,4 +1,4 @@
-#include "run/Autopilot.h"
+#include "bot/Autopilot.h"
 
 #include <cmath>
 #include <limits>

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "bot/BotCastCache.h"
+#include "bot/BotWorld.h"
 #include "platform/core/Math.h"
-#include "run/BotCastCache.h"
-#include "run/BotWorld.h"
 
 class PlayerController;
 

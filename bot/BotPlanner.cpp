@@ -1,4 +1,4 @@
-#include "run/BotPlanner.h"
+#include "bot/BotPlanner.h"
 
 #include <algorithm>
 #include <cmath>
