@@ -82,6 +82,29 @@ def replace(scene, name, menu):
     replace_object(scene, name, popup(name, menu))
 
 
+def focus_first(scene, panel, first):
+    """Points the scene's keyboard focus layer of `panel` at `first` (the wheel's own close)."""
+    path = os.path.join(ROOT, scene + ".json")
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+
+    def walk(o):
+        if isinstance(o, dict):
+            if o.get("type") == "MenuFocus":
+                for layer in o.get("layers", []):
+                    if layer.get("panel") == "@" + panel:
+                        layer["first"] = "@" + first
+            for v in o.values():
+                walk(v)
+        elif isinstance(o, list):
+            for v in o:
+                walk(v)
+    walk(data)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def replace_object(scene, name, new):
     path = os.path.join(ROOT, scene + ".json")
     with open(path, encoding="utf-8") as f:
@@ -108,4 +131,5 @@ def replace_object(scene, name, new):
 if __name__ == "__main__":
     replace("Menu", "Popup_LuckySpin", True)
     replace("Play", "PopupSpin", False)
+    focus_first("Play", "PopupSpin", "PopupSpinOk")
     sys.exit(0)
