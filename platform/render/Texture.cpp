@@ -20,9 +20,11 @@ int gScaledThisFrame = 0;
 uint64_t gFrame = 0;
 Uint32 gOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Every texture, for ReleaseIdle. Never destroyed: textures in static caches are destroyed
+// at exit, after a static list made later would be gone.
 std::vector<Texture*>& live() {
-  static std::vector<Texture*> all;
-  return all;
+  static auto* all = new std::vector<Texture*>();
+  return *all;
 }
 
 SDL_Surface* Checkerboard(int w, int h) {
