@@ -1,4 +1,7 @@
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -9,6 +12,12 @@
 #include "platform/core/Paths.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are big blocks made and freed as screens come and go. glibc would move its
+  // threshold up to the largest block freed and serve the next ones from the heap, whose
+  // holes it keeps: fixed, every block past it is mapped on its own and given back on free.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = vp::ParseOptions(args, error);

@@ -113,15 +113,20 @@ bool ImageHeader::Check(const unsigned char* data, size_t size, const std::strin
 }
 
 bool ImageHeader::CheckFile(const std::filesystem::path& file) {
+  return CheckedFile(file).has_value();
+}
+
+std::optional<ImageHeader> ImageHeader::CheckedFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Error("cannot read picture ", file.string());
-    return false;
+    return std::nullopt;
   }
   std::vector<unsigned char> head(256 * 1024);
   in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
-  return Check(head.data(), head.size(), file.string());
+  if (!Check(head.data(), head.size(), file.string())) return std::nullopt;
+  return Read(head.data(), head.size());
 }
 
 }  // namespace vp

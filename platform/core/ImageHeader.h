@@ -27,6 +27,8 @@ struct ImageHeader {
   // The same for a picture file (reads at most its first 256 KB: a JPEG's size may sit behind
   // its metadata).
   static bool CheckFile(const std::filesystem::path& file);
+  // The header CheckFile passes; nullopt (logged) when it does not.
+  static std::optional<ImageHeader> CheckedFile(const std::filesystem::path& file);
 };
 
 }  // namespace vp

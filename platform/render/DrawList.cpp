@@ -168,15 +168,40 @@ void DrawList::Quad(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], Color c) 
 void DrawList::ClearFirst(SDL_Color c) {
   clearColor_ = c;
   pendingClear_ = true;
+  covered_.clear();
 }
 
 void DrawList::ClearNow() {
   pendingClear_ = false;
-  stats_.cleared = true;
-  if (record_) record_->push_back({nullptr, {}, {}, 0, SDL_BLENDMODE_NONE, clearColor_, {}, {}});
-  if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
-  SDL_RenderClear(renderer_);
+  if (covered_.empty()) {
+    stats_.cleared = true;
+    if (record_) record_->push_back({nullptr, {}, {}, 0, SDL_BLENDMODE_NONE, clearColor_, {}, {}});
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // Opaque pictures as tall as the target were drawn first: only the columns they left are
+  // filled (they do not overlap what was drawn, so the order does not matter).
+  std::sort(covered_.begin(), covered_.end());
+  int x = 0;
+  const int width = static_cast<int>(size_.x), height = static_cast<int>(size_.y);
+  auto fill = [&](int from, int to) {
+    if (to <= from) return;
+    stats_.cleared = true;
+    if (!renderer_) return;
+    SDL_Rect r{from, 0, to - from, height};
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  };
+  for (auto [from, to] : covered_) {
+    fill(x, std::min(from, width));
+    x = std::max(x, to);
+  }
+  fill(x, width);
+  covered_.clear();
 }
 
 void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color col) {
@@ -189,8 +214,10 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       dst.h <= 0)
     return;
   Flush();
-  SDL_Texture* t = tex ? tex->Get(renderer_) : nullptr;
-  if (!t) return;
+  if (!tex) return;
+  // The picture at its own size is asked for only when it is drawn from, so one drawn only
+  // through resampled copies need not stay uploaded (see Texture::ReleaseIdle).
+  SDL_Texture* t = nullptr;
   float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
   // Corner 0 is where uv[0] lands: work out which way the picture runs.
   float ul = uv[0].x, ur = uv[1].x, vb = uv[0].y, vt = uv[3].y;
@@ -214,26 +241,35 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       int vw = static_cast<int>(std::lround(tw * kx)), vh = static_cast<int>(std::lround(th * ky));
       constexpr double kMaxWholePixels = 2048.0 * 1024.0;
       bool big = 4.0 * src.w * src.h >= tw * th;
+      // The source span is made exactly as long as the target span: a pixel's rounding is
+      // taken from the picture's side, so pieces cut at a seam still meet without a gap.
+      auto fit = [](float a, float k, int want, int limit, int& start, int& len) {
+        len = std::min(want, limit);
+        start = std::clamp(static_cast<int>(std::lround(a * k)), 0, limit - len);
+      };
+      SDL_Rect vs{};
+      fit(sx0, static_cast<float>(vw) / tw, static_cast<int>(dst.w), vw, vs.x, vs.w);
+      fit(sy0, static_cast<float>(vh) / th, static_cast<int>(dst.h), vh, vs.y, vs.h);
+      // Only the rows the target shows are kept (a background taller than the window), in
+      // bands of kBandRows so that a picture moving a little up or down keeps its copy.
+      constexpr int kBandRows = 64;
+      int top = static_cast<int>(std::max(0.0f, -dst.y));
+      int bottom = std::min(vs.h, static_cast<int>(size_.y - dst.y));
+      SDL_Rect keep{0, 0, vw, vh};
+      if (vs.w > 0 && vs.h > 0 && bottom > top) {
+        keep.y = (vs.y + top) / kBandRows * kBandRows;
+        keep.h = std::min(vh, (vs.y + bottom + kBandRows - 1) / kBandRows * kBandRows) - keep.y;
+      }
       SDL_Texture* whole = nullptr;
-      if (static_cast<double>(vw) * vh <= kMaxWholePixels)
-        whole = tex->GetScaled(renderer_, nullptr, vw, vh, !big);
+      if (vs.w > 0 && vs.h > 0 && bottom > top && static_cast<double>(vw) * keep.h <= kMaxWholePixels)
+        whole = tex->GetScaled(renderer_, nullptr, vw, vh, !big, &keep);
       if (whole) {
-        // The source span is made exactly as long as the target span: a pixel's rounding is
-        // taken from the picture's side, so pieces cut at a seam still meet without a gap.
-        auto fit = [](float a, float k, int want, int limit, int& start, int& len) {
-          len = std::min(want, limit);
-          start = std::clamp(static_cast<int>(std::lround(a * k)), 0, limit - len);
-        };
-        SDL_Rect vs{};
-        fit(sx0, static_cast<float>(vw) / tw, static_cast<int>(dst.w), vw, vs.x, vs.w);
-        fit(sy0, static_cast<float>(vh) / th, static_cast<int>(dst.h), vh, vs.y, vs.h);
-        if (vs.w > 0 && vs.h > 0) {
-          t = whole;
-          src = vs;
-          dst.w = static_cast<float>(vs.w);  // shorter only when the picture ends first
-          dst.h = static_cast<float>(vs.h);
-          ++stats_.prescaled;
-        }
+        t = whole;
+        src = {vs.x, vs.y + top - keep.y, vs.w, bottom - top};
+        dst.y += static_cast<float>(top);
+        dst.w = static_cast<float>(vs.w);  // shorter only when the picture ends first
+        dst.h = static_cast<float>(bottom - top);
+        ++stats_.prescaled;
       } else if (!big) {
         if (SDL_Texture* v =
                 tex->GetScaled(renderer_, &src, static_cast<int>(dst.w), static_cast<int>(dst.h))) {
@@ -244,13 +280,19 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       }
     }
   }
+  if (!t) t = tex->Get(renderer_);
+  if (!t) return;
   bool opaque = tex->opaque() && col.a == 255;
   if (pendingClear_) {
-    // Nothing shows through an opaque picture that covers the whole target.
-    if (opaque && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= size_.x && dst.y + dst.h >= size_.y)
-      pendingClear_ = false;
-    else
+    // Nothing shows through opaque pictures: while they come first and are as tall as the
+    // target, the clear waits, and fills only the columns they leave.
+    if (opaque && dst.y <= 0 && dst.y + dst.h >= size_.y) {
+      int from = static_cast<int>(std::max(0.0f, dst.x));
+      int to = static_cast<int>(std::min(size_.x, dst.x + dst.w));
+      if (to > from) covered_.emplace_back(from, to);
+    } else {
       ClearNow();
+    }
   }
   SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, col.r, col.g, col.b);

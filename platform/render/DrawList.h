@@ -5,6 +5,7 @@
 // renderer gets large off-target triangles wrong). Without a renderer it only counts.
 #include <SDL_render.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -61,8 +62,8 @@ class DrawList {
   DrawList& operator=(const DrawList&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
-  // Fills the target with `c` before the first thing drawn, unless that is an opaque picture
-  // covering all of it.
+  // Fills the target with `c` before the first thing drawn, except where opaque pictures as
+  // tall as the target, drawn first, cover it.
   void ClearFirst(SDL_Color c);
   Vec2 size() const { return size_; }
 
@@ -90,6 +91,7 @@ class DrawList {
   Vec2 size_;
   bool software_ = false;
   bool pendingClear_ = false;
+  std::vector<std::pair<int, int>> covered_;  // columns covered by opaque copies while the clear waits
   std::vector<DrawCommand>* record_ = nullptr;
   SDL_Color clearColor_{};
   Texture* current_ = nullptr;

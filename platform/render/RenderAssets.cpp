@@ -44,16 +44,14 @@ std::shared_ptr<const Sprite> WholeTexture(const std::string& name, std::shared_
 std::shared_ptr<Texture> RenderAssets::LoadTextureFile(const std::string& file) {
   auto& c = caches();
   if (auto it = c.files.find(file); it != c.files.end()) return it->second;
-  const bool sane = ImageHeader::CheckFile(file);  // logs why not
-  SDL_Surface* s = sane ? IMG_Load(file.c_str()) : nullptr;
+  // Only the header is read here: the pixels are decoded when first drawn (a scene names
+  // more pictures than its first screens show; headless runs draw none).
+  auto header = ImageHeader::CheckedFile(file);  // logs why not
   std::shared_ptr<Texture> tex;
-  if (!s) {
-    if (sane) Log::Error("RenderAssets: cannot load picture ", file, ": ", IMG_GetError());
+  if (!header)
     tex = Texture::Placeholder();
-  } else {
-    tex = std::make_shared<Texture>(s, file);
-    tex->SetSourceFile(file);
-  }
+  else
+    tex = std::make_shared<Texture>(file, header->width, header->height);
   c.files[file] = tex;
   return tex;
 }

@@ -60,6 +60,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
   if (!CreateWindowAndRenderer(title, fullscreen)) return false;
   SDL_SetWindowMinimumSize(window_, 320, 180);
   Texture::SetKeepPixels(false);
+  Texture::SetDecodeAhead(true);
   SDL_AddEventWatch(WatchEvents, this);
   fullscreen_ = fullscreen;
   SDL_RendererInfo info{};
@@ -71,6 +72,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height, b
     // loop's own limiter keeps the rate instead.
     SDL_RenderSetVSync(windowRenderer_, 0);
     vsyncOn_ = false;
+    Texture::SetOpaqueFormat(SDL_GetWindowPixelFormat(window_));
   }
   SDL_DisplayMode mode{};
   displayHz_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
@@ -135,7 +137,9 @@ bool RenderSystem::CreateWindowAndRenderer(const std::string& title, bool fullsc
 }
 
 void RenderSystem::CloseWindow() {
+  Texture::SetDecodeAhead(false);
   Texture::SetKeepPixels(true);
+  Texture::SetOpaqueFormat(SDL_PIXELFORMAT_ARGB8888);
   if (window_) SDL_DelEventWatch(WatchEvents, this);
   if (windowRenderer_) {
     if (Texture::activeRenderer() == windowRenderer_) Texture::SetActiveRenderer(nullptr);

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace vp {
 
@@ -15,14 +17,53 @@ uint64_t gGeneration = 1;
 double gScaledPixels = 0;
 bool gKeepPixels = true;
 int gScaledThisFrame = 0;
+uint64_t gFrame = 0;
+Uint32 gOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 
-bool IsOpaque(SDL_Surface* s) {
+// Every texture, for ReleaseIdle. Never destroyed: textures in static caches are destroyed
+// at exit, after a static list made later would be gone.
+std::vector<Texture*>& live() {
+  static auto* all = new std::vector<Texture*>();
+  return *all;
+}
+
+SDL_Surface* Checkerboard(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x)
+      row[x] = ((x / 16 + y / 16) % 2) ? SDL_MapRGBA(s->format, 255, 0, 200, 255)
+                                       : SDL_MapRGBA(s->format, 40, 0, 40, 255);
+  }
+  return s;
+}
+}  // namespace
+
+bool Texture::AllOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
   if (SDL_MUSTLOCK(s)) return false;
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+  }
+  return true;
+}
+
+namespace {
+// RGBA32 and the window's ARGB8888 / XRGB8888 differ only by the order of red and blue: the
+// swap is done in place rather than in a second copy of a picture that may be 8 MB.
+bool SwapRedBlue(SDL_Surface* s, Uint32 to) {
+  if (SDL_BYTEORDER != SDL_LIL_ENDIAN || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s))
+    return false;
+  if (to != SDL_PIXELFORMAT_ARGB8888 && to != SDL_PIXELFORMAT_RGB888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+    }
   }
   return true;
 }
@@ -36,34 +77,112 @@ Texture::Texture(SDL_Surface* surface, std::string name, bool placeholder)
     surface = converted;
   }
   surface_ = surface;
+  live().push_back(this);
   if (surface_) {
     width_ = surface_->w;
     height_ = surface_->h;
-    opaque_ = IsOpaque(surface_);
+    opaque_ = AllOpaque(surface_);
   }
 }
 
+Texture::Texture(std::string file, int width, int height)
+    : width_(width), height_(height), name_(file), file_(std::move(file)) {
+  live().push_back(this);
+  PictureDecoder::Instance().Enqueue(this);
+}
+
 Texture::~Texture() {
-  if (gpu_ && gpuGeneration_ == gGeneration && gRenderer) SDL_DestroyTexture(gpu_);
+  auto& all = live();
+  if (auto it = std::find(all.begin(), all.end(), this); it != all.end()) {
+    *it = all.back();
+    all.pop_back();
+  }
+  PictureDecoder::Instance().Forget(this);
+  DropBase();
   DropScaled();
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::DropBase() {
+  if (gpu_ && gpuGeneration_ == gGeneration && gRenderer) SDL_DestroyTexture(gpu_);
+  gpu_ = nullptr;
+}
+
+bool Texture::uploaded() const {
+  return gpu_ && gpuGeneration_ == gGeneration;
+}
+
+int Texture::scaledCopies() const {
+  if (scaledGeneration_ != gGeneration) return 0;
+  return static_cast<int>(
+      std::count_if(scaled_.begin(), scaled_.end(), [](const Scaled& c) { return c.gpu; }));
+}
+
+void Texture::ReleaseIfIdle() {
+  if (scaledGeneration_ == gGeneration)
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+      if (it->gpu && gFrame - it->lastFrame > kScaledIdleFrames) {
+        if (gRenderer) SDL_DestroyTexture(it->gpu);
+        gScaledPixels -= static_cast<double>(it->kw) * it->kh;
+        it = scaled_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  if (file_.empty()) return;  // made in memory: nothing to read it back from
+  bool copiesInUse = false, drawnWhole = false;
+  if (scaledGeneration_ == gGeneration)
+    for (const Scaled& c : scaled_)
+      if (c.gpu && gFrame - c.lastFrame <= kBaseIdleFrames) {
+        copiesInUse = true;
+        drawnWhole |= c.x == 0 && c.y == 0 && c.sw == width_ && c.sh == height_;
+      }
+  uint64_t idle = gFrame - lastBaseFrame_;
+  if (uploaded() && ((drawnWhole && idle > kBaseIdleFrames) || (!copiesInUse && idle > kIdleFrames)))
+    DropBase();
+  if (surface_ && !uploaded() && !copiesInUse && idle > kIdleFrames) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+}
+
+void Texture::ReleaseIdle() {
+  if (gKeepPixels) return;
+  // A copy is remade (or a file read again) only when it is drawn, so a snapshot of the list
+  // is safe: nothing here creates or destroys textures.
+  for (Texture* t : live()) t->ReleaseIfIdle();
+}
+
+uint64_t Texture::frame() {
+  return gFrame;
 }
 
 void Texture::DropScaled() {
   for (Scaled& s : scaled_)
     if (s.gpu) {
       if (scaledGeneration_ == gGeneration && gRenderer) SDL_DestroyTexture(s.gpu);
-      gScaledPixels -= static_cast<double>(s.w) * s.h;
+      gScaledPixels -= static_cast<double>(s.kw) * s.kh;
     }
   scaled_.clear();
 }
 
-SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
+SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool dropAfter) {
   SDL_Texture* t = nullptr;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-    // The software blitters blend fastest between pictures of the window's own channel order.
-    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    // The software blitters blend fastest between pictures of the window's own channel order,
+    // and copy an opaque picture with a plain memcpy when it is in the window's very format.
+    Uint32 format = opaque_ ? gOpaqueFormat : SDL_PIXELFORMAT_ARGB8888;
+    if (SwapRedBlue(pixels, format)) {
+      // The pixels are about to be dropped or kept: either way they were ours to reorder.
+      SDL_Surface* view =
+          SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch, format);
+      if (view) {
+        t = SDL_CreateTextureFromSurface(renderer, view);
+        SDL_FreeSurface(view);
+      }
+      if (!(t && dropAfter)) SwapRedBlue(pixels, format);  // back to RGBA32 for whoever reads them next
+    } else if (SDL_Surface* native = SDL_ConvertSurfaceFormat(pixels, format, 0)) {
       t = SDL_CreateTextureFromSurface(renderer, native);
       SDL_FreeSurface(native);
     }
@@ -78,25 +197,31 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
   return t;
 }
 
-SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade) {
+SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade,
+                                const SDL_Rect* keep) {
   if (!renderer || w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
   if (renderer != gRenderer) SetActiveRenderer(renderer);
   if (scaledGeneration_ != gGeneration) {
     // Made for a renderer that is gone (SDL freed the textures with it).
     for (Scaled& s : scaled_)
-      if (s.gpu) gScaledPixels -= static_cast<double>(s.w) * s.h;
+      if (s.gpu) gScaledPixels -= static_cast<double>(s.kw) * s.kh;
     scaled_.clear();
     scaledGeneration_ = gGeneration;
   }
   SDL_Rect r = src ? *src : SDL_Rect{0, 0, width_, height_};
+  SDL_Rect k = keep ? *keep : SDL_Rect{0, 0, w, h};
+  if (k.w <= 0 || k.h <= 0 || k.x < 0 || k.y < 0 || k.x + k.w > w || k.y + k.h > h) return nullptr;
   static uint64_t clock = 0;
   ++clock;
   Scaled* hit = nullptr;
   for (Scaled& s : scaled_)
-    if (s.w == w && s.h == h && s.x == r.x && s.y == r.y && s.sw == r.w && s.sh == r.h) hit = &s;
+    if (s.w == w && s.h == h && s.x == r.x && s.y == r.y && s.sw == r.w && s.sh == r.h && s.kx == k.x &&
+        s.ky == k.y && s.kw == k.w && s.kh == k.h)
+      hit = &s;
   if (onlyIfMade) {
     if (!hit || !hit->gpu) return nullptr;
     hit->lastUse = clock;
+    hit->lastFrame = gFrame;
     return hit->gpu;
   }
   if (!hit) {
@@ -105,30 +230,35 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
                                   [](const Scaled& a, const Scaled& b) { return a.lastUse < b.lastUse; });
       if (old->gpu) {
         SDL_DestroyTexture(old->gpu);
-        gScaledPixels -= static_cast<double>(old->w) * old->h;
+        gScaledPixels -= static_cast<double>(old->kw) * old->kh;
       }
       scaled_.erase(old);
     }
-    scaled_.push_back({r.x, r.y, r.w, r.h, w, h, 0, clock, nullptr});
+    scaled_.push_back({r.x, r.y, r.w, r.h, w, h, k.x, k.y, k.w, k.h, 0, clock, gFrame, nullptr});
     hit = &scaled_.back();
   }
   hit->lastUse = clock;
+  hit->lastFrame = gFrame;
   if (hit->gpu) return hit->gpu;
   if (hit->asks < kStableAsks) ++hit->asks;
   if (hit->asks < kStableAsks || gScaledThisFrame >= kScaledPerFrame) return nullptr;
-  if (gScaledPixels + static_cast<double>(w) * h > kScaledPixelBudget) return nullptr;
+  if (gScaledPixels + static_cast<double>(k.w) * k.h > kScaledPixelBudget) return nullptr;
   ++gScaledThisFrame;
   // Drawn by the renderer itself, unblended into a picture of its own: the very resampling it
   // would do when stretching this region on every frame, done once.
   SDL_Texture* base = Get(renderer);
-  SDL_Texture* made =
-      base ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+  SDL_Texture* made = base ? SDL_CreateTexture(renderer, opaque_ ? gOpaqueFormat : SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, k.w, k.h)
+                           : nullptr;
   if (made) {
     SDL_Texture* before = SDL_GetRenderTarget(renderer);
     bool ok = SDL_SetRenderTarget(renderer, made) == 0;
     if (ok) {
       SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
-      ok = SDL_RenderCopy(renderer, base, &r, nullptr) == 0;
+      // Drawn whole at w x h with the part kept at the target's origin: the rows kept are the
+      // very rows of the whole resampled picture.
+      SDL_Rect at{-k.x, -k.y, w, h};
+      ok = SDL_RenderCopy(renderer, base, &r, &at) == 0;
       SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderTarget(renderer, before);
@@ -140,7 +270,7 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
     }
   }
   if (hit->gpu)
-    gScaledPixels += static_cast<double>(w) * h;
+    gScaledPixels += static_cast<double>(k.w) * k.h;
   else
     hit->asks = -1000000;  // do not try again every frame
   return hit->gpu;
@@ -153,11 +283,13 @@ double Texture::scaledPixels() {
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
   if (renderer != gRenderer) SetActiveRenderer(renderer);
+  lastBaseFrame_ = gFrame;
   if (gpu_ && gpuGeneration_ == gGeneration) return gpu_;
   if (!EnsurePixels()) return nullptr;
-  gpu_ = Upload(renderer, surface_);
+  const bool drop = !gKeepPixels && !file_.empty();
+  gpu_ = Upload(renderer, surface_, drop);
   gpuGeneration_ = gGeneration;
-  if (gpu_ && !gKeepPixels && !file_.empty()) {
+  if (gpu_ && drop) {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }
@@ -167,24 +299,48 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
 bool Texture::EnsurePixels() {
   if (surface_) return true;
   if (file_.empty()) return false;
-  SDL_Surface* s = IMG_Load(file_.c_str());
-  if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    s = converted;
+  bool opaque = false;
+  SDL_Surface* s = PictureDecoder::Instance().Take(this, opaque);
+  if (!s) {
+    s = PictureDecoder::Decode(file_);
+    opaque = s && AllOpaque(s);
   }
   if (!s || s->w != width_ || s->h != height_) {
-    Log::Error("Texture: cannot read ", file_, " again for a new renderer");
+    if (s)
+      Log::Error("Texture: ", file_, " decodes to ", s->w, "x", s->h, " pixels, not the ", width_, "x",
+                 height_, " its header gave; drawn as the checkerboard");
+    else
+      Log::Error("Texture: cannot decode ", file_, " (", IMG_GetError(), "); drawn as the checkerboard");
     if (s) SDL_FreeSurface(s);
     file_.clear();  // one log line, not one a frame
-    return false;
+    s = Checkerboard(std::max(1, width_), std::max(1, height_));
+    placeholder_ = true;
+    opaque = true;
+    if (!s) return false;
   }
   surface_ = s;
+  opaque_ = opaque;
   return true;
+}
+
+void Texture::SetDecodeAhead(bool on) {
+  if (on)
+    PictureDecoder::Instance().Start();
+  else
+    PictureDecoder::Instance().Stop();
 }
 
 void Texture::NewFrame() {
   gScaledThisFrame = 0;
+  if (++gFrame % 60 == 0) ReleaseIdle();
+}
+
+void Texture::SetOpaqueFormat(uint32_t format) {
+  SDL_PixelFormat* f = SDL_AllocFormat(format);
+  // Only a 32-bit format without alpha: an opaque picture loses nothing in it.
+  bool fits = f && f->BytesPerPixel == 4 && f->Amask == 0;
+  gOpaqueFormat = fits ? format : SDL_PIXELFORMAT_ARGB8888;
+  if (f) SDL_FreeFormat(f);
 }
 
 void Texture::SetKeepPixels(bool keep) {

@@ -80,7 +80,7 @@ TEST_F(FrameCostTest, ResampledOnceLooksLikeStretchedEveryFrame) {
   SDL_Surface* later = rs->RenderToSurface();
   ASSERT_TRUE(later);
   EXPECT_EQ(rs->lastStats().prescaled, rs->lastStats().scaled) << "every stretched copy served 1:1";
-  EXPECT_TRUE(rs->lastStats().cleared) << "two pieces cover the screen: it is still cleared";
+  EXPECT_FALSE(rs->lastStats().cleared) << "two opaque pieces cover the screen: nothing to clear";
   auto [n, worst] = Differ(first, later, 24);
   // Only edge pixels may differ, by rounding where a piece starts; nothing visible.
   EXPECT_LT(n, first->w * first->h / 1000) << "largest difference " << worst;
