@@ -18,7 +18,9 @@ double gScaledPixels = 0;
 bool gKeepPixels = true;
 int gScaledThisFrame = 0;
 uint64_t gFrame = 0;
-Uint32 gOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
+// SDL's format names are an enum; the formats handled here are plain numbers.
+constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888;
+Uint32 gOpaqueFormat = kArgb;
 
 // Every texture, for ReleaseIdle. Never destroyed: textures in static caches are destroyed
 // at exit, after a static list made later would be gone.
@@ -172,7 +174,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool d
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     // The software blitters blend fastest between pictures of the window's own channel order,
     // and copy an opaque picture with a plain memcpy when it is in the window's very format.
-    Uint32 format = opaque_ ? gOpaqueFormat : SDL_PIXELFORMAT_ARGB8888;
+    Uint32 format = opaque_ ? gOpaqueFormat : kArgb;
     if (SwapRedBlue(pixels, format)) {
       // The pixels are about to be dropped or kept: either way they were ours to reorder.
       SDL_Surface* view =
@@ -247,9 +249,9 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
   // Drawn by the renderer itself, unblended into a picture of its own: the very resampling it
   // would do when stretching this region on every frame, done once.
   SDL_Texture* base = Get(renderer);
-  SDL_Texture* made = base ? SDL_CreateTexture(renderer, opaque_ ? gOpaqueFormat : SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_TARGET, k.w, k.h)
-                           : nullptr;
+  SDL_Texture* made =
+      base ? SDL_CreateTexture(renderer, opaque_ ? gOpaqueFormat : kArgb, SDL_TEXTUREACCESS_TARGET, k.w, k.h)
+           : nullptr;
   if (made) {
     SDL_Texture* before = SDL_GetRenderTarget(renderer);
     bool ok = SDL_SetRenderTarget(renderer, made) == 0;
@@ -339,7 +341,7 @@ void Texture::SetOpaqueFormat(uint32_t format) {
   SDL_PixelFormat* f = SDL_AllocFormat(format);
   // Only a 32-bit format without alpha: an opaque picture loses nothing in it.
   bool fits = f && f->BytesPerPixel == 4 && f->Amask == 0;
-  gOpaqueFormat = fits ? format : SDL_PIXELFORMAT_ARGB8888;
+  gOpaqueFormat = fits ? format : kArgb;
   if (f) SDL_FreeFormat(f);
 }
 
