@@ -51,6 +51,24 @@ bool Texture::AllOpaque(SDL_Surface* s) {
   return true;
 }
 
+void Texture::FindContentRows() {
+  contentTop_ = 0;
+  contentBottom_ = -1;
+  SDL_Surface* s = surface_;
+  if (!s || !s->format->Amask || SDL_MUSTLOCK(s) || s->format->BytesPerPixel != 4) return;
+  auto empty = [s](int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & s->format->Amask) return false;
+    return true;
+  };
+  int top = 0, bottom = s->h;
+  while (top < bottom && empty(top)) ++top;
+  while (bottom > top && empty(bottom - 1)) --bottom;
+  contentTop_ = top;
+  contentBottom_ = bottom;
+}
+
 namespace {
 // RGBA32 and the window's ARGB8888 / XRGB8888 differ only by the order of red and blue: the
 // swap is done in place rather than in a second copy of a picture that may be 8 MB.
@@ -82,6 +100,7 @@ Texture::Texture(SDL_Surface* surface, std::string name, bool placeholder)
     width_ = surface_->w;
     height_ = surface_->h;
     opaque_ = AllOpaque(surface_);
+    FindContentRows();
   }
 }
 
@@ -320,6 +339,7 @@ bool Texture::EnsurePixels() {
   }
   surface_ = s;
   opaque_ = opaque;
+  FindContentRows();
   return true;
 }
 

@@ -48,6 +48,10 @@ class Texture {
   // True when every pixel is fully opaque (such a picture can be drawn without blending);
   // known once decoded.
   bool opaque() const { return opaque_; }
+  // Rows [contentTop, contentBottom) hold every pixel that is not fully transparent (a
+  // background's empty sky above them draws nothing); all rows until decoded.
+  int contentTop() const { return contentTop_; }
+  int contentBottom() const { return contentBottom_ < 0 ? height_ : contentBottom_; }
 
   // The GPU copy for the current renderer (see SetActiveRenderer), made on first use.
   SDL_Texture* Get(SDL_Renderer* renderer);
@@ -98,6 +102,7 @@ class Texture {
  private:
   friend class PictureDecoder;
   static bool AllOpaque(SDL_Surface* s);
+  void FindContentRows();
   struct Scaled {
     int x = 0, y = 0, sw = 0, sh = 0;  // the region
     int w = 0, h = 0;
@@ -118,6 +123,7 @@ class Texture {
   std::vector<Scaled> scaled_;
   uint64_t scaledGeneration_ = 0;
   bool opaque_ = false;
+  int contentTop_ = 0, contentBottom_ = -1;
   uint64_t gpuGeneration_ = 0;
   uint64_t lastBaseFrame_ = 0;
   int width_ = 0, height_ = 0;
