@@ -291,8 +291,21 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       }
     }
   }
-  if (!t) t = tex->Get(renderer_);
-  if (!t) return;
+  if (!t) {
+    t = tex->Get(renderer_);
+    if (!t) return;
+    // A tint sends the software renderer to its slowest blitter on every frame (text and its
+    // outline): a 1:1 copy is served from a copy of the region tinted once.
+    if (software_ && (col.r & col.g & col.b) != 255 && src.w == static_cast<int>(dst.w) &&
+        src.h == static_cast<int>(dst.h)) {
+      uint32_t tint = static_cast<uint32_t>(col.r) << 16 | static_cast<uint32_t>(col.g) << 8 | col.b;
+      if (SDL_Texture* v = tex->GetScaled(renderer_, &src, src.w, src.h, false, nullptr, tint)) {
+        t = v;
+        src = {0, 0, src.w, src.h};
+        col.r = col.g = col.b = 255;
+      }
+    }
+  }
   bool opaque = tex->opaque() && col.a == 255;
   if (pendingClear_) {
     // Nothing shows through opaque pictures: while they come first and are as tall as the

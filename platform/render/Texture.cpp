@@ -217,7 +217,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool d
 }
 
 SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade,
-                                const SDL_Rect* keep) {
+                                const SDL_Rect* keep, uint32_t tint) {
   if (!renderer || w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
   if (renderer != gRenderer) SetActiveRenderer(renderer);
   if (scaledGeneration_ != gGeneration) {
@@ -235,7 +235,7 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
   Scaled* hit = nullptr;
   for (Scaled& s : scaled_)
     if (s.w == w && s.h == h && s.x == r.x && s.y == r.y && s.sw == r.w && s.sh == r.h && s.kx == k.x &&
-        s.ky == k.y && s.kw == k.w && s.kh == k.h)
+        s.ky == k.y && s.kw == k.w && s.kh == k.h && s.tint == tint)
       hit = &s;
   if (onlyIfMade) {
     if (!hit || !hit->gpu) return nullptr;
@@ -253,7 +253,7 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
       }
       scaled_.erase(old);
     }
-    scaled_.push_back({r.x, r.y, r.w, r.h, w, h, k.x, k.y, k.w, k.h, 0, clock, gFrame, nullptr});
+    scaled_.push_back({r.x, r.y, r.w, r.h, w, h, k.x, k.y, k.w, k.h, tint, 0, clock, gFrame, nullptr});
     hit = &scaled_.back();
   }
   hit->lastUse = clock;
@@ -277,7 +277,9 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
       // Drawn whole at w x h with the part kept at the target's origin: the rows kept are the
       // very rows of the whole resampled picture.
       SDL_Rect at{-k.x, -k.y, w, h};
+      SDL_SetTextureColorMod(base, (tint >> 16) & 0xff, (tint >> 8) & 0xff, tint & 0xff);
       ok = SDL_RenderCopy(renderer, base, &r, &at) == 0;
+      SDL_SetTextureColorMod(base, 255, 255, 255);
       SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderTarget(renderer, before);

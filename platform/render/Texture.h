@@ -62,8 +62,9 @@ class Texture {
   // already, without counting an ask). Sizes unused the longest are dropped past a few.
   // `keep` (null: all) is the part of the w x h result that is kept: a picture much taller
   // than the window keeps only the rows it shows.
+  // `tint` (0xRRGGBB) is a colour modulation baked into the copy.
   SDL_Texture* GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade = false,
-                         const SDL_Rect* keep = nullptr);
+                         const SDL_Rect* keep = nullptr, uint32_t tint = 0xffffff);
   static constexpr int kStableAsks = 20;
   // At most this many are made per frame, so the frame where a screen's worth become due
   // does not stall; the rest follow on the next frames. NewFrame() starts a frame's count.
@@ -107,6 +108,7 @@ class Texture {
     int x = 0, y = 0, sw = 0, sh = 0;  // the region
     int w = 0, h = 0;
     int kx = 0, ky = 0, kw = 0, kh = 0;  // the part of w x h held
+    uint32_t tint = 0xffffff;
     int asks = 0;
     uint64_t lastUse = 0;
     uint64_t lastFrame = 0;
