@@ -253,8 +253,19 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       // Only the rows the target shows are kept (a background taller than the window), in
       // bands of kBandRows so that a picture moving a little up or down keeps its copy.
       constexpr int kBandRows = 64;
-      int top = static_cast<int>(std::max(0.0f, -dst.y));
-      int bottom = std::min(vs.h, static_cast<int>(size_.y - dst.y));
+      int top = 0, bottom = vs.h;
+      if (!(flip & SDL_FLIP_VERTICAL)) {
+        top = static_cast<int>(std::max(0.0f, -dst.y));
+        bottom = std::min(vs.h, static_cast<int>(size_.y - dst.y));
+        // Rows wholly transparent (a background's empty sky) are neither kept nor blended;
+        // the margin covers the rows linear filtering bleeds into.
+        float rowScale = static_cast<float>(vh) / th;
+        int contentTop = static_cast<int>(std::floor((tex->contentTop() - 1) * rowScale)) - 2;
+        int contentBottom = static_cast<int>(std::ceil((tex->contentBottom() + 1) * rowScale)) + 2;
+        top = std::max(top, contentTop - vs.y);
+        bottom = std::min(bottom, contentBottom - vs.y);
+        if (bottom <= top) return;  // only empty rows on screen
+      }
       SDL_Rect keep{0, 0, vw, vh};
       if (vs.w > 0 && vs.h > 0 && bottom > top) {
         keep.y = (vs.y + top) / kBandRows * kBandRows;
@@ -280,8 +291,21 @@ void DrawList::Copy(Texture* tex, const Vec2 pos[4], const Vec2 uv[4], SDL_Color
       }
     }
   }
-  if (!t) t = tex->Get(renderer_);
-  if (!t) return;
+  if (!t) {
+    t = tex->Get(renderer_);
+    if (!t) return;
+    // A tint sends the software renderer to its slowest blitter on every frame (text and its
+    // outline): a 1:1 copy is served from a copy of the region tinted once.
+    if (software_ && (col.r & col.g & col.b) != 255 && src.w == static_cast<int>(dst.w) &&
+        src.h == static_cast<int>(dst.h)) {
+      uint32_t tint = static_cast<uint32_t>(col.r) << 16 | static_cast<uint32_t>(col.g) << 8 | col.b;
+      if (SDL_Texture* v = tex->GetScaled(renderer_, &src, src.w, src.h, false, nullptr, tint)) {
+        t = v;
+        src = {0, 0, src.w, src.h};
+        col.r = col.g = col.b = 255;
+      }
+    }
+  }
   bool opaque = tex->opaque() && col.a == 255;
   if (pendingClear_) {
     // Nothing shows through opaque pictures: while they come first and are as tall as the

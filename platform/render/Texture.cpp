@@ -53,6 +53,24 @@ bool Texture::AllOpaque(SDL_Surface* s) {
   return true;
 }
 
+void Texture::FindContentRows() {
+  contentTop_ = 0;
+  contentBottom_ = -1;
+  SDL_Surface* s = surface_;
+  if (!s || !s->format->Amask || SDL_MUSTLOCK(s) || s->format->BytesPerPixel != 4) return;
+  auto empty = [s](int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & s->format->Amask) return false;
+    return true;
+  };
+  int top = 0, bottom = s->h;
+  while (top < bottom && empty(top)) ++top;
+  while (bottom > top && empty(bottom - 1)) --bottom;
+  contentTop_ = top;
+  contentBottom_ = bottom;
+}
+
 namespace {
 // RGBA32 and the window's ARGB8888 / XRGB8888 differ only by the order of red and blue: the
 // swap is done in place rather than in a second copy of a picture that may be 8 MB.
@@ -84,6 +102,7 @@ Texture::Texture(SDL_Surface* surface, std::string name, bool placeholder)
     width_ = surface_->w;
     height_ = surface_->h;
     opaque_ = AllOpaque(surface_);
+    FindContentRows();
   }
 }
 
@@ -200,7 +219,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* pixels, bool d
 }
 
 SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade,
-                                const SDL_Rect* keep) {
+                                const SDL_Rect* keep, uint32_t tint) {
   if (!renderer || w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
   if (renderer != gRenderer) SetActiveRenderer(renderer);
   if (scaledGeneration_ != gGeneration) {
@@ -218,7 +237,7 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
   Scaled* hit = nullptr;
   for (Scaled& s : scaled_)
     if (s.w == w && s.h == h && s.x == r.x && s.y == r.y && s.sw == r.w && s.sh == r.h && s.kx == k.x &&
-        s.ky == k.y && s.kw == k.w && s.kh == k.h)
+        s.ky == k.y && s.kw == k.w && s.kh == k.h && s.tint == tint)
       hit = &s;
   if (onlyIfMade) {
     if (!hit || !hit->gpu) return nullptr;
@@ -236,7 +255,7 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
       }
       scaled_.erase(old);
     }
-    scaled_.push_back({r.x, r.y, r.w, r.h, w, h, k.x, k.y, k.w, k.h, 0, clock, gFrame, nullptr});
+    scaled_.push_back({r.x, r.y, r.w, r.h, w, h, k.x, k.y, k.w, k.h, tint, 0, clock, gFrame, nullptr});
     hit = &scaled_.back();
   }
   hit->lastUse = clock;
@@ -260,7 +279,9 @@ SDL_Texture* Texture::GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int
       // Drawn whole at w x h with the part kept at the target's origin: the rows kept are the
       // very rows of the whole resampled picture.
       SDL_Rect at{-k.x, -k.y, w, h};
+      SDL_SetTextureColorMod(base, (tint >> 16) & 0xff, (tint >> 8) & 0xff, tint & 0xff);
       ok = SDL_RenderCopy(renderer, base, &r, &at) == 0;
+      SDL_SetTextureColorMod(base, 255, 255, 255);
       SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderTarget(renderer, before);
@@ -322,6 +343,7 @@ bool Texture::EnsurePixels() {
   }
   surface_ = s;
   opaque_ = opaque;
+  FindContentRows();
   return true;
 }
 

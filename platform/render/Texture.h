@@ -48,6 +48,10 @@ class Texture {
   // True when every pixel is fully opaque (such a picture can be drawn without blending);
   // known once decoded.
   bool opaque() const { return opaque_; }
+  // Rows [contentTop, contentBottom) hold every pixel that is not fully transparent (a
+  // background's empty sky above them draws nothing); all rows until decoded.
+  int contentTop() const { return contentTop_; }
+  int contentBottom() const { return contentBottom_ < 0 ? height_ : contentBottom_; }
 
   // The GPU copy for the current renderer (see SetActiveRenderer), made on first use.
   SDL_Texture* Get(SDL_Renderer* renderer);
@@ -58,8 +62,9 @@ class Texture {
   // already, without counting an ask). Sizes unused the longest are dropped past a few.
   // `keep` (null: all) is the part of the w x h result that is kept: a picture much taller
   // than the window keeps only the rows it shows.
+  // `tint` (0xRRGGBB) is a colour modulation baked into the copy.
   SDL_Texture* GetScaled(SDL_Renderer* renderer, const SDL_Rect* src, int w, int h, bool onlyIfMade = false,
-                         const SDL_Rect* keep = nullptr);
+                         const SDL_Rect* keep = nullptr, uint32_t tint = 0xffffff);
   static constexpr int kStableAsks = 20;
   // At most this many are made per frame, so the frame where a screen's worth become due
   // does not stall; the rest follow on the next frames. NewFrame() starts a frame's count.
@@ -98,10 +103,12 @@ class Texture {
  private:
   friend class PictureDecoder;
   static bool AllOpaque(SDL_Surface* s);
+  void FindContentRows();
   struct Scaled {
     int x = 0, y = 0, sw = 0, sh = 0;  // the region
     int w = 0, h = 0;
     int kx = 0, ky = 0, kw = 0, kh = 0;  // the part of w x h held
+    uint32_t tint = 0xffffff;
     int asks = 0;
     uint64_t lastUse = 0;
     uint64_t lastFrame = 0;
@@ -118,6 +125,7 @@ class Texture {
   std::vector<Scaled> scaled_;
   uint64_t scaledGeneration_ = 0;
   bool opaque_ = false;
+  int contentTop_ = 0, contentBottom_ = -1;
   uint64_t gpuGeneration_ = 0;
   uint64_t lastBaseFrame_ = 0;
   int width_ = 0, height_ = 0;

@@ -101,6 +101,25 @@ TEST(PictureMemoryTest, DecodedAheadOnTheThreadAndTakenOnFirstUse) {
   EXPECT_FALSE(decoder.running());
 }
 
+TEST(PictureMemoryTest, RowsWhollyTransparentAtTopAndBottomAreFound) {
+  struct Case {
+    int first, last;  // rows painted, -1: none
+    int top, bottom;
+  } cases[] = {{3, 5, 3, 6}, {0, 7, 0, 8}, {-1, -1, 8, 8}, {7, 7, 7, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    if (c.first >= 0) {
+      SDL_Rect r{6, c.first, 1, c.last - c.first + 1};  // one faint column is content too
+      SDL_FillRect(s, &r, SDL_MapRGBA(s->format, 0, 0, 0, 1));
+    }
+    Texture t(s, "rows");
+    EXPECT_EQ(t.contentTop(), c.top);
+    EXPECT_EQ(t.contentBottom(), c.bottom);
+  }
+}
+
 class IdlePictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
