@@ -18,7 +18,11 @@ void PictureDecoder::Start() {
   std::lock_guard lock(mutex_);
   if (thread_.joinable()) return;
   stop_ = false;
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    Run();
+    // SDL keeps per-thread state (its error text) that it frees itself only for threads it made.
+    SDL_TLSCleanup();
+  });
 }
 
 void PictureDecoder::Stop() {

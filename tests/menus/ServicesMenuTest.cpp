@@ -1,6 +1,7 @@
 // The menu's ways into the services, clicked as a player does: the analytics question of the
 // first launch and its switch in the settings, the invite button, the game-services fold-out
 // with its screens, the more-games box.
+#include <algorithm>
 #include <fstream>
 
 #include "core/SaveID.h"
@@ -62,8 +63,9 @@ TEST_F(FirstLaunchTest, TheFirstLaunchAsksAndNothingIsRecordedUntilThePlayerAgre
   Steps(6);
   ASSERT_EQ(scene(), "Play");
   const auto events = Events();
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back(), "Endless_Start0");
+  // The run's start is logged; how far it has got since (a fall logs its distance) depends on how
+  // long the scene took to load.
+  EXPECT_NE(std::find(events.begin(), events.end(), "Endless_Start0"), events.end());
   // Answered: a relaunch does not ask again.
   Launch();
   StartGame();
