@@ -8,19 +8,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WallClock.h"
 
 namespace vp {
-namespace {
-std::string UtcNow() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
-}  // namespace
-
 LocalAnalytics::LocalAnalytics(std::uintmax_t maxBytes, int generations)
     : maxBytes_(maxBytes), generations_(generations < 1 ? 1 : generations) {}
 
@@ -36,7 +26,7 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::map<std::strin
   if (!enabled_ || name.empty()) return;
   OrderedJson line;
   line["seq"] = ++seq_;
-  line["time"] = UtcNow();
+  line["time"] = UtcStamp();
   line["event"] = name;
   line["params"] = OrderedJson::object();
   for (const auto& [k, v] : params) line["params"][k] = v;
@@ -47,7 +37,7 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
   if (!enabled_ || name.empty()) return;
   OrderedJson line;
   line["seq"] = ++seq_;
-  line["time"] = UtcNow();
+  line["time"] = UtcStamp();
   line["property"] = name;
   line["value"] = value;
   Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");

@@ -9,20 +9,12 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WallClock.h"
 
 namespace vp {
 namespace {
 
 constexpr std::uintmax_t kMaxStateBytes = 1 << 20;
-
-std::string UtcNow() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
 
 }  // namespace
 
@@ -120,7 +112,7 @@ bool LocalGameServices::Save() {
 
 void LocalGameServices::Record(const std::string& call, const std::string& id, std::int64_t value) {
   OrderedJson line;
-  line["time"] = UtcNow();
+  line["time"] = UtcStamp();
   line["call"] = call;
   line["id"] = id;
   line["value"] = value;
@@ -191,7 +183,7 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
   Record("leaderboard", leaderboardId, score);
   auto& rows = it->second;
   if (rows.size() >= kBoardSize && score <= rows.back().score) return;
-  LeaderboardEntry e{playerName_, score, UtcNow()};
+  LeaderboardEntry e{playerName_, score, UtcStamp()};
   rows.insert(std::upper_bound(rows.begin(), rows.end(), e,
                                [](const auto& a, const auto& b) { return a.score > b.score; }),
               e);

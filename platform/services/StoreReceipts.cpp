@@ -6,20 +6,10 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WallClock.h"
 
 namespace vp {
 namespace fs = std::filesystem;
-
-namespace {
-std::string NowUtc() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
-}  // namespace
 
 fs::path StoreReceipts::File() {
   return Paths::DataDir() / "store" / "receipts.json";
@@ -76,7 +66,7 @@ bool StoreReceipts::Save() const {
 Receipt& StoreReceipts::Add(const std::string& productId, bool consumable) {
   char id[32];
   std::snprintf(id, sizeof id, "local-%06ld", nextNumber++);
-  receipts.push_back({id, productId, consumable, false, NowUtc()});
+  receipts.push_back({id, productId, consumable, false, UtcStamp()});
   return receipts.back();
 }
 
