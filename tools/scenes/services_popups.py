@@ -145,6 +145,6 @@ if __name__ == "__main__":
     replace_object("Menu", "Popup_Services", achievements("Popup_Services"))
     replace_object("Menu", "Popup_Leaderboard", leaderboard("Popup_Leaderboard"))
     replace_object("Menu", "BoxMoreGame", more_games("BoxMoreGame"))
-    place_after("Menu", "Popup_TutorialSoon", consent("Popup_Consent"))
+    place_after("Menu", "Popup_Leaderboard", consent("Popup_Consent"))
     edit("Menu", settings_switch)
     sys.exit(0)
